@@ -56,6 +56,14 @@ struct Counter : Base {
     void Update() override;
 };
 void Counter::Update() { ++ticks; }
+// The same counter as large as a behaviour with one int (64 bytes), so the loop streams as many
+// bytes per object as the engine's does: what is left between the two is the engine's own cost.
+struct WideCounter : Base {
+    int ticks = 0;
+    char rest[64 - sizeof(void*) - sizeof(int)] = {};
+    void Update() override;
+};
+void WideCounter::Update() { ++ticks; }
 }  // namespace bench_floor
 
 namespace {
@@ -64,9 +72,10 @@ namespace {
 // the floor must too, instead of the guessed direct call g++ would put in its place.
 #pragma GCC push_options
 #pragma GCC optimize("no-devirtualize-speculatively")
-void BM_VirtualCallFloor(benchmark::State& state) {
+template <class Counter>
+void PackedVirtualCalls(benchmark::State& state) {
     const auto count = static_cast<size_t>(state.range(0));
-    std::vector<bench_floor::Counter> objects(count);
+    std::vector<Counter> objects(count);
     std::vector<bench_floor::Base*> calls;
     for (auto& object : objects) calls.push_back(&object);
     for (auto _ : state) {
@@ -75,8 +84,11 @@ void BM_VirtualCallFloor(benchmark::State& state) {
     }
     PerItem(state, "ns_per_update", static_cast<int64_t>(count));
 }
+void BM_VirtualCallFloor(benchmark::State& state) { PackedVirtualCalls<bench_floor::Counter>(state); }
+void BM_VirtualCallFloorWide(benchmark::State& state) { PackedVirtualCalls<bench_floor::WideCounter>(state); }
 #pragma GCC pop_options
 BENCHMARK(BM_VirtualCallFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VirtualCallFloorWide)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 struct BareCoroutine {
     struct promise_type {
@@ -185,6 +197,11 @@ int main(int argc, char** argv) {
         for (const auto& [n, target] : {std::pair{"1000", "-"}, std::pair{"10000", "2x"}, std::pair{"100000", "3x"},
                                         std::pair{"1000000", "1.2x"}})
             reporter.Ratio("update", "BM_BehaviourUpdate/", "BM_VirtualCallFloor/", n, "ns_per_update", target);
+        // The same against objects as large as the behaviour: the share of the figure above that
+        // is the memory the larger objects take, not the engine's work.
+        for (const std::string n : {"1000", "100000", "1000000"})
+            reporter.Against(("update at " + n + " against 64-byte objects").c_str(), "BM_BehaviourUpdate/" + n,
+                             "BM_VirtualCallFloorWide/" + n, "ns_per_update", "-");
         for (const char* n : {"1000", "10000"})
             reporter.Ratio("resume", "BM_RoutineResume/", "BM_ResumeFloor/", n, "ns_per_resume", "2x");
         reporter.Growth("start per routine:", "BM_StartRoutines/1000/iterations:3 ns_per_start", "1000",

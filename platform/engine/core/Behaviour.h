@@ -46,8 +46,9 @@ private:
     friend class GameObject;
     friend class Runtime;
 
-    // The one-byte fields sit together and the object stays at 64 bytes: the update passes
-    // stream through the pools of behaviours, so every byte here is a byte the loop reads.
+    // The one-byte fields sit together and the base ends at byte 60, so a subclass's first int
+    // still fits in 64: the update passes stream through the pools of behaviours, so every byte
+    // here is a byte the loop reads.
     bool _enabled = true;
     bool _enabledState = false;  // OnEnable ran and OnDisable has not yet
     bool _started = false;
@@ -56,8 +57,11 @@ private:
     // through), so a destroy takes it out at once however long the queue has grown.
     bool _startInProcessing = false;
     uint8_t _lists = detail::AllBehaviourLists;  // bit per BehaviourList it belongs in
-    int32_t _startSlot = -1;
-    int32_t _listIndex[detail::BehaviourListCount] = {-1, -1, -1};
+    // Its place in each update list, -1 when out of it. Until it has started it is in no list,
+    // and the first entry holds its start slot instead (-1 when not queued).
+    int32_t _slots[detail::BehaviourListCount] = {-1, -1, -1};
+    int32_t& StartSlot() { return _slots[0]; }
+    int32_t& ListIndex(int list) { return _slots[list]; }
 };
 
 namespace detail {

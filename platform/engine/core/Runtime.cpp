@@ -186,22 +186,23 @@ void Runtime::OnBehaviourEnabled(Behaviour* behaviour) {
         if (!behaviour->_inStartQueue) {
             behaviour->_inStartQueue = true;
             behaviour->_startInProcessing = false;
-            behaviour->_startSlot = static_cast<int32_t>(_startQueue.size());
+            behaviour->StartSlot() = static_cast<int32_t>(_startQueue.size());
             _startQueue.push_back(behaviour);
         }
         return;
     }
     for (int list = 0; list < detail::BehaviourListCount; ++list) {
-        if (!(behaviour->_lists & (1u << list)) || behaviour->_listIndex[list] >= 0) continue;
+        if (!(behaviour->_lists & (1u << list)) || behaviour->ListIndex(list) >= 0) continue;
         auto& items = _behaviourLists[list].items;
-        behaviour->_listIndex[list] = static_cast<int32_t>(items.size());
+        behaviour->ListIndex(list) = static_cast<int32_t>(items.size());
         items.push_back(behaviour);
     }
 }
 
 void Runtime::OnBehaviourDisabled(Behaviour* behaviour) {
+    if (!behaviour->_started) return;  // in no list yet; the first slot is its start slot
     for (int list = 0; list < detail::BehaviourListCount; ++list) {
-        int32_t& index = behaviour->_listIndex[list];
+        int32_t& index = behaviour->ListIndex(list);
         if (index < 0) continue;
         _behaviourLists[list].items[static_cast<size_t>(index)] = nullptr;
         _behaviourLists[list].hasGaps = true;
@@ -214,10 +215,10 @@ void Runtime::ForgetBehaviour(Behaviour* behaviour) {
     if (behaviour->_inStartQueue) {
         // A world that is never stepped (a tool, a benchmark) keeps queueing: no scan of the queue.
         auto& queue = behaviour->_startInProcessing ? _startProcessing : _startQueue;
-        const auto slot = static_cast<size_t>(behaviour->_startSlot);
+        const auto slot = static_cast<size_t>(behaviour->StartSlot());
         if (slot < queue.size() && queue[slot] == behaviour) queue[slot] = nullptr;
         behaviour->_inStartQueue = false;
-        behaviour->_startSlot = -1;
+        behaviour->StartSlot() = -1;
     }
 }
 
@@ -229,8 +230,9 @@ void Runtime::RunStarts() {
         Behaviour* behaviour = _startProcessing[i];
         if (!behaviour) continue;
         behaviour->_inStartQueue = false;
-        behaviour->_startSlot = -1;
-        if (behaviour->_started || !behaviour->_enabledState) continue;  // re-queued when enabled again
+        if (behaviour->_started) continue;
+        behaviour->StartSlot() = -1;
+        if (!behaviour->_enabledState) continue;  // re-queued when enabled again
         behaviour->_started = true;
         OnBehaviourEnabled(behaviour);
         Guard([behaviour] { behaviour->Start(); });
@@ -261,7 +263,7 @@ void Runtime::CompactBehaviourList(int list) {
     for (size_t read = 0; read < items.size(); ++read) {
         Behaviour* behaviour = items[read];
         if (!behaviour) continue;
-        behaviour->_listIndex[list] = static_cast<int32_t>(write);
+        behaviour->ListIndex(list) = static_cast<int32_t>(write);
         items[write++] = behaviour;
     }
     items.resize(write);
@@ -430,10 +432,30 @@ void Runtime::Step(float deltaSeconds) {
     _scheduler->BeginFrame();
     auto phaseStart = std::chrono::steady_clock::now();
     for (int phase = 0; phase < FramePhaseCount; ++phase) {
+        // A phase with nothing to run reads no clock: its few nanoseconds count in the next one.
+        if (PhaseIsIdle(static_cast<FramePhase>(phase))) {
+            _lastFramePhaseTimes.seconds[phase] = 0;
+            continue;
+        }
         RunPhase(static_cast<FramePhase>(phase));
         const auto phaseEnd = std::chrono::steady_clock::now();
         _lastFramePhaseTimes.seconds[phase] = std::chrono::duration<double>(phaseEnd - phaseStart).count();
         phaseStart = phaseEnd;
+    }
+}
+
+bool Runtime::PhaseIsIdle(FramePhase phase) const {
+    if (!_phaseOrder[static_cast<int>(phase)].empty()) return false;
+    switch (phase) {
+        case FramePhase::SceneLoads: return _sceneOperations.empty();
+        case FramePhase::LateUpdate: return _behaviourLists[static_cast<int>(detail::BehaviourList::LateUpdate)].items.empty();
+        case FramePhase::Destroy: return _destroys.empty();
+        case FramePhase::Input:
+        case FramePhase::UI:
+        case FramePhase::Tweens:
+        case FramePhase::Audio:
+        case FramePhase::Render: return true;  // phase work only
+        default: return false;
     }
 }
 

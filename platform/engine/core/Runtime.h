@@ -197,6 +197,8 @@ private:
     void RunBehaviours();
     void RunFixedSteps();
     void RunPhase(FramePhase phase);
+    // True when the phase has nothing to run this frame: no phase work and none of its own.
+    bool PhaseIsIdle(FramePhase phase) const;
     void RunPhaseWork(FramePhase phase);
     void CompactBehaviourList(int list);
 

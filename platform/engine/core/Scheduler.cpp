@@ -150,24 +150,12 @@ void Scheduler::DestroyStopped() {
     }
 }
 
-namespace {
-template <class T>
-void Append(std::vector<T>& to, std::vector<T>& from) {
-    if (to.empty()) {
-        to.swap(from);
-    } else {
-        to.insert(to.end(), from.begin(), from.end());
-        from.clear();
-    }
-}
-}  // namespace
-
 void Scheduler::BeginFrame() {
     ENGINE_DCHECK(_depth == 0, "Scheduler: a frame began inside routine code");
     _timedPassRan = false;
-    Append(_frameDue, _nextFrame);
-    Append(_pollsDue, _nextPolls);
-    Append(_timed, _nextTimed);
+    _frameDue.TakeAll(_nextFrame);
+    _pollsDue.TakeAll(_nextPolls);
+    _timed.TakeAll(_nextTimed);
 }
 
 // Resumed routines register their next waits in the next frame's lists, so the due lists only
@@ -197,8 +185,8 @@ void Scheduler::RunFrameWaits() {
         }
         Resume(id, wait.handle);
     }
-    _frameDue.resize(kept);
-    _pollsDue.resize(keptPolls);
+    _frameDue.Shrink(kept);
+    _pollsDue.Shrink(keptPolls);
     EndPass();
 }
 
@@ -218,7 +206,7 @@ void Scheduler::RunTimedWaits(double time, double realtime) {
         }
         Resume(id, wait.handle);
     }
-    _timed.resize(kept);
+    _timed.Shrink(kept);
     EndPass();
 }
 

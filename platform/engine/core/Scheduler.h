@@ -1,10 +1,82 @@
 #pragma once
 
+#include <algorithm>
 #include <coroutine>
 #include <cstdint>
+#include <cstring>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine::detail {
+
+// The scheduler's lists of waits, for plain records. An append is a bump of the end with the
+// growth out of line, so the wait inlined into every routine's suspension keeps no registers
+// live across a call and costs its routine a few stores.
+template <class T>
+class WaitList {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+public:
+    WaitList() = default;
+    WaitList(const WaitList&) = delete;
+    WaitList& operator=(const WaitList&) = delete;
+    ~WaitList() { ::operator delete(_begin); }
+
+    [[gnu::always_inline]] void push_back(const T& item) {
+        if (_end == _capacity) [[unlikely]] return PushGrowing(item);
+        *_end++ = item;
+    }
+    T* data() { return _begin; }
+    T* begin() { return _begin; }
+    T* end() { return _end; }
+    std::size_t size() const { return static_cast<std::size_t>(_end - _begin); }
+    bool empty() const { return _end == _begin; }
+    T& operator[](std::size_t i) { return _begin[i]; }
+    void clear() { _end = _begin; }
+    // Keeps the first `count` items (never more than there are).
+    void Shrink(std::size_t count) { _end = _begin + count; }
+    void swap(WaitList& other) noexcept {
+        std::swap(_begin, other._begin);
+        std::swap(_end, other._end);
+        std::swap(_capacity, other._capacity);
+    }
+    // Moves every item of `from` to the end of this list.
+    void TakeAll(WaitList& from) {
+        if (from.empty()) return;
+        if (empty()) {
+            swap(from);
+            return;
+        }
+        Reserve(size() + from.size());
+        std::memcpy(static_cast<void*>(_end), from._begin, from.size() * sizeof(T));
+        _end += from.size();
+        from.clear();
+    }
+
+private:
+    [[gnu::noinline]] void PushGrowing(T item) {
+        Reserve(size() + 1);
+        *_end++ = item;
+    }
+    void Reserve(std::size_t count) {
+        const std::size_t capacity = static_cast<std::size_t>(_capacity - _begin);
+        if (count <= capacity) return;
+        const std::size_t grown = std::max<std::size_t>({count, capacity * 2, 16});
+        T* items = static_cast<T*>(::operator new(grown * sizeof(T)));
+        const std::size_t kept = size();
+        if (kept) std::memcpy(static_cast<void*>(items), _begin, kept * sizeof(T));
+        ::operator delete(_begin);
+        _begin = items;
+        _end = items + kept;
+        _capacity = items + grown;
+    }
+
+    T* _begin = nullptr;
+    T* _end = nullptr;
+    T* _capacity = nullptr;
+};
 
 // Names one running routine or task; stale once it has ended or been stopped (its slot's
 // generation moved on).
@@ -146,11 +218,11 @@ private:
     int _live = 0;
     int _depth = 0;
     std::vector<std::coroutine_handle<>> _stopped;  // roots stopped while routine code ran
-    std::vector<FrameWait> _frameDue, _nextFrame;
-    std::vector<PollWait> _pollsDue, _nextPolls;
-    std::vector<TimedWait> _timed, _nextTimed;
+    WaitList<FrameWait> _frameDue, _nextFrame;
+    WaitList<PollWait> _pollsDue, _nextPolls;
+    WaitList<TimedWait> _timed, _nextTimed;
     bool _timedPassRan = false;  // this frame's; BeginFrame clears it
-    std::vector<FrameWait> _endOfFrame, _endOfFrameProcessing;
+    WaitList<FrameWait> _endOfFrame, _endOfFrameProcessing;
 };
 
 // The scheduler of the running Runtime; routines and tasks need one.

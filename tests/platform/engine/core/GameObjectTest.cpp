@@ -101,6 +101,27 @@ TEST_F(GameObjectTest, ABehaviourDestroyedBeforeItsStartNeverStarts) {
                                      "c.LateUpdate", "e.LateUpdate"));
 }
 
+// One waiting for its Start holds its place in the start queue where a started one holds its
+// places in the update lists: disabling or destroying it there must leave the others' places be.
+TEST_F(GameObjectTest, DisablingOrDestroyingABehaviourWaitingForItsStartLeavesTheOthersUpdating) {
+    auto* a = GameObject::Create("A")->AddComponent<Recorder>(&journal, "a");
+    GameObject::Create("B")->AddComponent<Recorder>(&journal, "b");
+    Step();
+    auto* c = GameObject::Create("C")->AddComponent<Recorder>(&journal, "c");  // first in the queue
+    auto* d = GameObject::Create("D")->AddComponent<Recorder>(&journal, "d");  // second
+    c->SetEnabled(false);
+    engine::DestroyImmediate(d->gameObject());
+    journal.clear();
+    Step();
+    EXPECT_THAT(journal, ElementsAre("a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"));
+    journal.clear();
+    c->SetEnabled(true);
+    a->SetEnabled(false);
+    Step();
+    EXPECT_THAT(journal, ElementsAre("c.OnEnable", "a.OnDisable", "c.Start", "b.Update", "c.Update", "b.LateUpdate",
+                                     "c.LateUpdate"));
+}
+
 TEST_F(GameObjectTest, DeactivatingAParentDisablesTheSubtreeAndKeepsChildrensOwnFlags) {
     auto* parent = GameObject::Create("P");
     auto* child = GameObject::Create("C", parent->transform());

@@ -387,3 +387,44 @@ TEST_F(RoutineTest, RecycledFramesNeverServeTwoLiveRoutines) {
     for (int i = 0; i < 5; ++i) Step();
     EXPECT_EQ(broken, 0);
 }
+
+namespace {
+Routine MarkEachFrame(int mark, std::vector<int>* order) {
+    while (true) {
+        order->push_back(mark);
+        co_await engine::NextFrame();
+    }
+}
+
+Routine MarkOnceReady(int mark, const bool* ready, std::vector<int>* order) {
+    const auto isReady = [ready] { return *ready; };
+    co_await engine::WaitUntil(isReady);
+    order->push_back(mark);
+    co_await engine::NextFrame();
+    order->push_back(mark);
+}
+}  // namespace
+
+// The lists of waits grow in the middle of a pass and take the next frame's waits behind the
+// polls still waiting: every routine still resumes once a frame, in the order it first waited.
+TEST_F(RoutineTest, ManyWaitsResumeInOrderWhileTheirListsGrowBehindWaitingPolls) {
+    std::vector<int> order;
+    bool ready = false;
+    for (int i = 0; i < 5; ++i) host->StartCoroutine(MarkOnceReady(100 + i, &ready, &order));
+    for (int i = 0; i < 300; ++i) host->StartCoroutine(MarkEachFrame(i, &order));
+    std::vector<int> each(300);
+    for (int i = 0; i < 300; ++i) each[static_cast<size_t>(i)] = i;
+    for (int frame = 0; frame < 3; ++frame) {
+        order.clear();
+        if (frame == 2) ready = true;
+        Step();
+        std::vector<int> expected = frame == 2 ? std::vector<int>{100, 101, 102, 103, 104} : std::vector<int>{};
+        expected.insert(expected.end(), each.begin(), each.end());
+        EXPECT_EQ(order, expected) << "frame " << frame;
+    }
+    order.clear();
+    Step();
+    std::vector<int> expected{100, 101, 102, 103, 104};  // they waited again first in the last pass
+    expected.insert(expected.end(), each.begin(), each.end());
+    EXPECT_EQ(order, expected);
+}

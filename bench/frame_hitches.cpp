@@ -105,8 +105,8 @@ void RunScene(benchmark::State& state, const std::string& scene, const std::vect
         }
         drawn = TB::QL::QuilloraRunner::LastDrawFigures();
         // Whole frames cost the most to draw: the play's count of them is its own figure.
-        std::printf("  frames drawn: %lld whole, %lld in part (%.1f%% of the screen each), %lld unchanged\n", drawn.whole, drawn.inPart,
-                    100.0 * drawn.partShare, drawn.unchanged);
+        std::printf("  frames drawn: %lld whole (%lld over the kept still picture), %lld in part (%.1f%% of the screen each), %lld unchanged\n",
+                    drawn.whole, drawn.overKept, drawn.inPart, 100.0 * drawn.partShare, drawn.unchanged);
         slowFrames = 0;
         for (const auto& slow : TB::QL::QuilloraRunner::LastSlowFrames()) {
             if (slow.scene != scene) continue;

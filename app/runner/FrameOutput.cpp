@@ -94,7 +94,11 @@ void FrameOutput::Render() {
     long long pixels = 0;
     for (const auto& area : changed) pixels += static_cast<long long>(area.x1 - area.x0) * (area.y1 - area.y0);
     if (changed.empty()) ++_unchanged;
-    else if (pixels >= static_cast<long long>(picture.width()) * picture.height()) ++_whole, _wholeSeconds.push_back(seconds);
+    else if (pixels >= static_cast<long long>(picture.width()) * picture.height()) {
+        ++_whole;
+        _wholeSeconds.push_back(seconds);
+        if (engine::render::RenderSystem::renderer().startedFromBase()) ++_overKept;
+    }
     else ++_inPart, _partPixels += pixels;
     if (_window) {
         if (changed.empty()) _window->PresentUnchanged();
@@ -107,6 +111,7 @@ void FrameOutput::Render() {
 FrameOutput::DrawFigures FrameOutput::drawFigures() const {
     DrawFigures figures;
     figures.whole = _whole;
+    figures.overKept = _overKept;
     figures.inPart = _inPart;
     figures.unchanged = _unchanged;
     const long long screen = static_cast<long long>(engine::Screen::width()) * engine::Screen::height();
@@ -123,8 +128,9 @@ FrameOutput::DrawFigures FrameOutput::drawFigures() const {
 void FrameOutput::FinishAtEnd() {
     if (_window || _drawEveryFrame) {
         const DrawFigures figures = drawFigures();
-        std::printf("quillora: frames drawn: %lld whole, %lld in part (%.1f%% of the screen each), %lld unchanged\n", figures.whole,
-                    figures.inPart, 100.0 * figures.partShare, figures.unchanged);
+        std::printf("quillora: frames drawn: %lld whole (%lld of them over the kept still picture below their changes), %lld in part "
+                    "(%.1f%% of the screen each), %lld unchanged\n",
+                    figures.whole, figures.overKept, figures.inPart, 100.0 * figures.partShare, figures.unchanged);
         if (figures.whole)
             std::printf("quillora: whole frames drawn in %.2f ms (median), %.2f ms (longest)\n", figures.wholeMedian * 1e3,
                         figures.wholeLongest * 1e3);

@@ -28,6 +28,7 @@ public:
     // they cost the most.
     struct DrawFigures {
         long long whole = 0;
+        long long overKept = 0;  // of the whole ones, drawn over the kept picture of what stood still below
         long long inPart = 0;
         long long unchanged = 0;
         double partShare = 0.0;       // of the screen, 0 to 1, on average over part frames
@@ -61,6 +62,7 @@ private:
     // Frames drawn every frame: how many were drawn whole, in part (and how many pixels), or
     // not at all, being unchanged.
     long long _whole = 0;
+    long long _overKept = 0;
     long long _inPart = 0;
     long long _partPixels = 0;
     long long _unchanged = 0;

@@ -29,6 +29,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Debug.h"
+#include "engine/vector/SvgPicture.h"
 
 namespace TB::QL::Lesson::Challenge {
 
@@ -199,8 +200,20 @@ void ReviewTimeActivity::DoStart() {
     StartCoroutine(StartReviewTime());
 }
 
+engine::Routine ReviewTimeActivity::PreparePictures() {
+    std::vector<engine::Ref<engine::vector::SvgPicture>> pictures;
+    for (engine::GameObject* root : {reviewTimeBoard ? reviewTimeBoard->gameObject() : nullptr, fg.get(), bg.get()})
+        if (root)
+            for (auto* picture : root->GetComponentsInChildren<engine::vector::SvgPicture>(true)) pictures.emplace_back(picture);
+    for (const auto& picture : pictures) {
+        if (picture) picture->Prepare();
+        co_await engine::NextFrame();
+    }
+}
+
 engine::Routine ReviewTimeActivity::StartReviewTime() {
     if (reviewAnim) reviewAnim->SetActive(true);
+    StartCoroutine(PreparePictures());
     Run(startBehavior.get());
     co_await engine::WaitForSeconds(3.0f);
     if (util) util->ChangeBackground("TransitionIn", Common::CameraTransitionType::ZoomIn);

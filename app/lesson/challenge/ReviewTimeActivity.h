@@ -72,6 +72,9 @@ protected:
 
 private:
     engine::Routine StartReviewTime();
+    // The board's pictures, read and filled a few a frame while the review animation plays
+    // rather than all in the frame the board shows.
+    engine::Routine PreparePictures();
     engine::Task<void> GetAllWordSound();
     engine::Task<std::vector<engine::AssetRef>> ReadAllCharacterTeachingBoardPhoto();
     void GenerateCharacterCards(const std::vector<engine::AssetRef>& pictures);

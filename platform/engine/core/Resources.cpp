@@ -1,7 +1,9 @@
 #include "engine/core/Resources.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
+#include <mutex>
 #include <system_error>
 
 #include "engine/diagnostics/Debug.h"
@@ -41,6 +43,41 @@ std::shared_ptr<TextAsset> ReadAsset(const std::filesystem::path& file, std::str
     return std::make_shared<TextAsset>(file.stem().string(), std::move(text));
 }
 
+// A folder's regular files, listed once and kept while the folder's own time stays. Any file
+// added, removed or renamed in it moves that time; a listing taken within two seconds of the
+// folder's last change is not kept, since the clock that stamps it is coarse and a second
+// change in the same tick would not show.
+struct FolderListing {
+    std::filesystem::file_time_type changed;
+    std::shared_ptr<const std::vector<std::filesystem::path>> files;
+};
+
+std::shared_ptr<const std::vector<std::filesystem::path>> RegularFiles(const std::filesystem::path& folder) {
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, FolderListing> listings;
+    std::error_code error;
+    const auto changed = std::filesystem::last_write_time(folder, error);
+    if (error) return std::make_shared<const std::vector<std::filesystem::path>>();
+    {
+        std::lock_guard lock(mutex);
+        const auto it = listings.find(folder);
+        if (it != listings.end() && it->second.changed == changed) return it->second.files;
+    }
+    auto listed = std::make_shared<std::vector<std::filesystem::path>>();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error)) listed->push_back(entry.path());
+    }
+    std::shared_ptr<const std::vector<std::filesystem::path>> files = std::move(listed);
+    const bool settled = std::filesystem::file_time_type::clock::now() - changed > std::chrono::seconds(2);
+    std::lock_guard lock(mutex);
+    if (settled) {
+        listings.insert_or_assign(folder, FolderListing{changed, files});
+    } else {
+        listings.erase(folder);
+    }
+    return files;
+}
+
 Task<std::shared_ptr<TextAsset>> LoadTextNextFrame(std::string path) {
     co_await NextFrame();
     co_return Resources::LoadText(path);
@@ -64,14 +101,14 @@ std::filesystem::path Resources::FindFile(const std::string& path, const std::ve
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) return {};
     std::vector<std::filesystem::path> matches;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (!entry.is_regular_file(error)) continue;
-        if (entry.path().stem().string() != stem) continue;
+    const auto files = RegularFiles(folder);
+    for (const auto& file : *files) {
+        if (file.stem().string() != stem) continue;
         if (!extensions.empty() &&
-            std::find(extensions.begin(), extensions.end(), entry.path().extension().string()) == extensions.end()) {
+            std::find(extensions.begin(), extensions.end(), file.extension().string()) == extensions.end()) {
             continue;
         }
-        matches.push_back(entry.path());
+        matches.push_back(file);
     }
     if (matches.empty()) return {};
     return *std::min_element(matches.begin(), matches.end());

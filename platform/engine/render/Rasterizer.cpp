@@ -820,6 +820,16 @@ void Rasterizer::BeginOp(std::uint8_t kind) {
     if (_shadeOn) Put(_shade);
 }
 
+void Rasterizer::RecordNamed(const void* key, std::size_t size, const PixelRect& box) {
+    if (!_recording || !_pixels) return;
+    const PixelRect area = box.Intersect(_clip);
+    if (area.empty()) return;
+    Touch(area);
+    BeginOp(12);
+    Put(key, size);
+    EndOp(area);
+}
+
 void Rasterizer::Put(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     _recording->bytes.insert(_recording->bytes.end(), bytes, bytes + size);
@@ -843,14 +853,26 @@ void Rasterizer::EndOp(const PixelRect& box) {
     op.box = box;
 }
 
+namespace {
+
+bool SameOp(const DrawRecording& before, std::size_t i, const DrawRecording& after, std::size_t j) {
+    const DrawRecording::Op& a = before.ops[i];
+    const DrawRecording::Op& b = after.ops[j];
+    return a.end - a.begin == b.end - b.begin && a.box == b.box &&
+           std::memcmp(before.bytes.data() + a.begin, after.bytes.data() + b.begin, a.end - a.begin) == 0;
+}
+
+}  // namespace
+
+std::size_t DrawRecording::SharedHead(const DrawRecording& before, const DrawRecording& after) {
+    std::size_t head = 0;
+    while (head < before.ops.size() && head < after.ops.size() && SameOp(before, head, after, head)) ++head;
+    return head;
+}
+
 void DrawRecording::Differences(const DrawRecording& before, const DrawRecording& after, std::vector<PixelRect>& out) {
     out.clear();
-    const auto same = [&](std::size_t i, std::size_t j) {
-        const Op& a = before.ops[i];
-        const Op& b = after.ops[j];
-        return a.end - a.begin == b.end - b.begin && a.box == b.box &&
-               std::memcmp(before.bytes.data() + a.begin, after.bytes.data() + b.begin, a.end - a.begin) == 0;
-    };
+    const auto same = [&](std::size_t i, std::size_t j) { return SameOp(before, i, after, j); };
     const auto add = [&out](const PixelRect& box) {
         if (!box.empty()) out.push_back(box);
     };
@@ -865,8 +887,7 @@ void DrawRecording::Differences(const DrawRecording& before, const DrawRecording
         }
         return;
     }
-    std::size_t head = 0;
-    while (head < n && head < m && same(head, head)) ++head;
+    const std::size_t head = SharedHead(before, after);
     std::size_t tail = 0;
     while (tail < n - head && tail < m - head && same(n - 1 - tail, m - 1 - tail)) ++tail;
     for (std::size_t i = head; i < n - tail; ++i) add(before.ops[i].box);

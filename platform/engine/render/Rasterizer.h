@@ -79,6 +79,8 @@ struct DrawRecording {
     // rect per op, unmerged; ops shared at the start and at the end (by position from either end)
     // are the same drawing and add nothing.
     static void Differences(const DrawRecording& before, const DrawRecording& after, std::vector<PixelRect>& out);
+    // How many ops the two share from the start.
+    static std::size_t SharedHead(const DrawRecording& before, const DrawRecording& after);
 };
 
 // Draws into a frame buffer of premultiplied pixels, blending each source over what is there
@@ -148,6 +150,9 @@ public:
     // would change; layers open and close as they would, and a layer's coverage reads as full
     // over what it touched. Null: draws draw again.
     void SetRecording(DrawRecording* into) { _recording = into; }
+    // While recording: one op for a drawing its caller names by `key` (bytes that differ
+    // whenever what it draws does), that may change the pixels of `box` within the clip.
+    void RecordNamed(const void* key, std::size_t size, const PixelRect& box);
     bool recording() const { return _recording != nullptr; }
     // Drawing changes only pixels inside these rects (of the target), over the clip: the rest of
     // the target keeps what it holds. Which pixels an op touches, and what it draws inside the

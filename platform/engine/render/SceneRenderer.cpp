@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -190,7 +191,53 @@ bool SceneRenderer::DrawnBefore(const Item& a, const Item& b) {
     return a.sequence < b.sequence;
 }
 
+namespace {
+
+// Pointers are aligned: their low bits say nothing, so they are mixed before masking.
+std::size_t SlotOf(const void* key) {
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull >> 20);
+}
+
+}  // namespace
+
+void SceneRenderer::ForgetCanvasesAbove() {
+    if (_canvasAboveCount) std::fill(_canvasAbove.begin(), _canvasAbove.end(), CanvasAbove{});
+    _canvasAboveCount = 0;
+}
+
+ui::Canvas* SceneRenderer::RootCanvasAt(const Transform* transform) {
+    if (!transform) return nullptr;
+    // Kept at most half full.
+    if ((_canvasAboveCount + 1) * 2 > _canvasAbove.size()) {
+        std::vector<CanvasAbove> old = std::move(_canvasAbove);
+        _canvasAbove.assign(std::max<std::size_t>(256, old.size() * 2), CanvasAbove{});
+        _canvasAboveCount = 0;
+        for (const CanvasAbove& entry : old)
+            if (entry.key) {
+                std::size_t at = SlotOf(entry.key) & (_canvasAbove.size() - 1);
+                while (_canvasAbove[at].key) at = (at + 1) & (_canvasAbove.size() - 1);
+                _canvasAbove[at] = entry;
+                ++_canvasAboveCount;
+            }
+    }
+    const std::size_t mask = _canvasAbove.size() - 1;
+    std::size_t at = SlotOf(transform) & mask;
+    while (_canvasAbove[at].key) {
+        if (_canvasAbove[at].key == transform) return _canvasAbove[at].canvas;
+        at = (at + 1) & mask;
+    }
+    auto* canvas = transform->gameObject()->GetComponent<ui::Canvas>();
+    ui::Canvas* found = canvas && canvas->isRootCanvas() ? canvas : RootCanvasAt(transform->parent());
+    // The walk above may have grown the table: the slot is found again.
+    std::size_t slot = SlotOf(transform) & (_canvasAbove.size() - 1);
+    while (_canvasAbove[slot].key) slot = (slot + 1) & (_canvasAbove.size() - 1);
+    _canvasAbove[slot] = {transform, found};
+    ++_canvasAboveCount;
+    return found;
+}
+
 void SceneRenderer::RenderScreen(RenderTexture& target) {
+    ForgetCanvasesAbove();
     _drawn = 0;
     _drawnTexts.clear();
     // Cameras that draw into textures first, so screen cameras can show those pictures.
@@ -199,6 +246,7 @@ void SceneRenderer::RenderScreen(RenderTexture& target) {
     }
     const PixelRect whole{0, 0, target.width(), target.height()};
     _changed.clear();
+    _startedFromBase = false;
     if (!_changesOnly || _recordOwners) {
         _lastValid = false;
         DrawScreen(target);
@@ -209,19 +257,26 @@ void SceneRenderer::RenderScreen(RenderTexture& target) {
     // differ are drawn again. The recording pass also leaves the frame's texts and count.
     _recording.Clear();
     _itemBoxes.clear();
+    _itemOps.clear();
+    _clearOps.clear();
     _itemIndex = 0;
+    _clearIndex = 0;
     _raster.SetRecording(&_recording);
     _recordingPass = true;
     DrawScreen(target);
     _recordingPass = false;
     _raster.SetRecording(nullptr);
     const bool sameTarget = _lastValid && _lastTarget == target.pixels() && _lastSize == std::pair(target.width(), target.height());
+    std::size_t head = 0;
     if (sameTarget) {
         DrawRecording::Differences(_lastRecording, _recording, _changed);
         MergeAreas(_changed, whole);
+        head = DrawRecording::SharedHead(_lastRecording, _recording);
     } else {
         _changed.push_back(whole);
     }
+    // The base holds while the ops it was drawn from still open the frame.
+    if (_baseValid && !(sameTarget && head >= _baseOps && SplitsAtItem(_baseOps))) _baseValid = false;
     std::swap(_lastRecording, _recording);
     _lastValid = true;
     _lastTarget = target.pixels();
@@ -232,10 +287,53 @@ void SceneRenderer::RenderScreen(RenderTexture& target) {
     _drawnTexts.clear();
     _scissors = _changed.size() == 1 && _changed[0] == whole ? std::vector<PixelRect>{} : _changed;
     _itemIndex = 0;
+    _clearIndex = 0;
+    _restoring = _baseValid;
+    _startedFromBase = _restoring;
+    _snapshotOps = 0;
+    if (_restoring) {
+        const std::size_t width = static_cast<std::size_t>(target.width());
+        for (const PixelRect& area : _changed)
+            for (int y = area.y0; y < area.y1; ++y) {
+                const std::size_t at = static_cast<std::size_t>(y) * width + static_cast<std::size_t>(area.x0);
+                std::copy_n(_base.data() + at, area.x1 - area.x0, target.pixels() + at);
+            }
+    }
+    _restoreOps = _baseOps;
+    // A whole pass keeps what stands still below its changes, when that is more than the base holds.
+    if (_scissors.empty() && (!_restoring || BaseAt(head) > _baseOps)) _snapshotOps = BaseAt(head);
     DrawScreen(target);
+    _restoring = false;
+    _snapshotOps = 0;
     _scissors.clear();
     _drawnTexts = std::move(texts);
     _drawn = drawn;
+}
+
+bool SceneRenderer::SplitsAtItem(std::size_t ops) const {
+    for (const auto& [first, end] : _itemOps)
+        if (first < ops && ops < end) return false;
+    return true;
+}
+
+std::size_t SceneRenderer::BaseAt(std::size_t head) const {
+    // Below a few ops the copy costs about what drawing them does.
+    constexpr std::size_t FewestOps = 4;
+    std::size_t at = 0;
+    for (const auto& item : _itemOps)
+        if (item.first <= head) at = std::max(at, item.first);
+    return at >= FewestOps ? at : 0;
+}
+
+void SceneRenderer::ClearTarget(std::uint32_t color) {
+    if (_recordingPass) {
+        _clearOps.push_back(_recording.ops.size());
+    } else {
+        const std::size_t index = _clearIndex++;
+        // Under the base: its pixels already hold what the clear and the drawings after it left.
+        if (_restoring && index < _clearOps.size() && _clearOps[index] < _restoreOps) return;
+    }
+    _raster.Clear(color);
 }
 
 void SceneRenderer::MergeAreas(std::vector<PixelRect>& areas, const PixelRect& screen) {
@@ -301,6 +399,8 @@ void SceneRenderer::DrawScreen(RenderTexture& target) {
         ++_frame;
         for (auto it = _stillVectors.begin(); it != _stillVectors.end();)
             it = it->second.lastFrame < _frame - 1 ? _stillVectors.erase(it) : std::next(it);
+        for (auto it = _projectedVectors.begin(); it != _projectedVectors.end();)
+            it = it->second.lastFrame < _frame - 2 ? _projectedVectors.erase(it) : std::next(it);
     }
     _recordTexts = true;
     _ownersOn = _recordOwners;
@@ -324,7 +424,7 @@ void SceneRenderer::DrawScreen(RenderTexture& target) {
     const bool covered = first && (first->clearFlags() == CameraClearFlags::SolidColor || first->clearFlags() == CameraClearFlags::Skybox) &&
                          first->rect().xMin() <= 0.0f && first->rect().yMin() <= 0.0f && first->rect().xMax() >= 1.0f &&
                          first->rect().yMax() >= 1.0f;
-    if (!covered) _raster.Clear(OpaqueBlack);
+    if (!covered) ClearTarget(OpaqueBlack);
     if (_ownersOn) {
         const std::size_t count = static_cast<std::size_t>(target.width()) * static_cast<std::size_t>(target.height());
         _owners.width = target.width();
@@ -349,6 +449,7 @@ void SceneRenderer::DrawScreen(RenderTexture& target) {
 }
 
 void SceneRenderer::RenderCamera(Camera& camera, RenderTexture& target) {
+    if (!_recordingPass) ForgetCanvasesAbove();
     RenderTexture& into = camera.targetTexture() ? *camera.targetTexture() : target;
     // Drawn over by hand: the next screen is drawn whole.
     if (into.pixels() == _lastTarget) _lastValid = false;
@@ -363,7 +464,7 @@ void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
     if (camera.clearFlags() == CameraClearFlags::SolidColor || camera.clearFlags() == CameraClearFlags::Skybox) {
         Color background = camera.backgroundColor();
         background.a = 1.0f;  // what shows through is the colour, whatever its alpha
-        _raster.Clear(PackColor(background));
+        ClearTarget(PackColor(background));
         if (_ownersOn) ClearOwners(view.clip);
     }
     const int mask = camera.cullingMask();
@@ -371,15 +472,16 @@ void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
     // A renderer inside a camera canvas (an effect in a popup) is part of that canvas's screen:
     // drawn by its camera, when that camera sees the canvas, and by no other. Any other renderer
     // belongs to the world, drawn by each camera that sees its layer.
-    auto draws = [&camera, &sees](const GameObject* go) {
-        for (const Transform* t = go->transform()->parent(); t; t = t->parent()) {
-            const auto* canvas = t->gameObject()->GetComponent<ui::Canvas>();
-            if (!canvas || !canvas->isRootCanvas()) continue;
-            if (canvas->renderMode() != ui::RenderMode::ScreenSpaceCamera || !canvas->worldCamera()) break;
+    auto draws = [this, &camera, &sees](const GameObject* go) {
+        const ui::Canvas* canvas = RootCanvasAt(go->transform()->parent());
+        if (canvas && canvas->renderMode() == ui::RenderMode::ScreenSpaceCamera && canvas->worldCamera())
             return canvas->worldCamera() == &camera && sees(canvas->gameObject());
-        }
         return sees(go);
     };
+    _textObjects.clear();
+    for (const TextMesh* text : TextMesh::all())
+        if (text->gameObject()) _textObjects.push_back(text->gameObject());
+    std::sort(_textObjects.begin(), _textObjects.end());
     _items.clear();
     _sequence = 0;
     bool masked = false;
@@ -400,7 +502,7 @@ void SceneRenderer::DrawCamera(Camera& camera, int width, int height) {
         if (renderer->drawKind() == NotDrawn) continue;
         item.kind = static_cast<Item::Kind>(renderer->drawKind() - 1);
         // A scene text draws in its renderer's place.
-        if (item.kind == Item::Kind::Mesh && go->GetComponent<TextMesh>()) continue;
+        if (item.kind == Item::Kind::Mesh && std::binary_search(_textObjects.begin(), _textObjects.end(), go)) continue;
         item.object = renderer;
         item.layer = SortingLayer::GetLayerValueFromID(renderer->sortingLayerID());
         item.order = renderer->sortingOrder();
@@ -489,7 +591,18 @@ void SceneRenderer::DrawItems(const View& view) {
         // The pass that draws part of the screen walks the items in the recording's order: an
         // item none of whose recorded pixels lie in the part is not drawn again.
         const std::size_t index = _itemIndex++;
-        if (_raster.scissored() && index < _itemBoxes.size() && OutsideScissors(_itemBoxes[index])) {
+        if (!_recordingPass && index < _itemOps.size()) {
+            if (_snapshotOps && _itemOps[index].first == _snapshotOps) {
+                // Everything below this item stands still: kept for the frames that change only above it.
+                const std::size_t count = static_cast<std::size_t>(_raster.width()) * static_cast<std::size_t>(_raster.height());
+                _base.assign(_raster.target(), _raster.target() + count);
+                _baseOps = _snapshotOps;
+                _baseValid = true;
+                _snapshotOps = 0;
+            }
+        }
+        const bool underBase = _restoring && index < _itemOps.size() && _itemOps[index].second <= _restoreOps;
+        if (underBase || (_raster.scissored() && index < _itemBoxes.size() && OutsideScissors(_itemBoxes[index]))) {
             if (item.kind == Item::Kind::Vector)
                 if (const auto still = _stillVectors.find(item.object); still != _stillVectors.end()) still->second.lastFrame = _frame;
             continue;
@@ -509,6 +622,7 @@ void SceneRenderer::DrawItems(const View& view) {
                 box = box.empty() ? b : PixelRect{std::min(box.x0, b.x0), std::min(box.y0, b.y0), std::max(box.x1, b.x1), std::max(box.y1, b.y1)};
             }
             _itemBoxes.push_back(box);
+            _itemOps.emplace_back(firstOp, _recording.ops.size());
         }
     }
 }
@@ -745,13 +859,53 @@ void SceneRenderer::DrawVector(const vector::VectorRenderer& renderer, const Vie
     const Look look = Look::Of(renderer.sharedMaterial().get());
     const Mesh& mesh = graphic->mesh();
     const Matrix4x4 world = renderer.transform()->localToWorldMatrix();
-    _vertices.resize(mesh.vertices.size());
-    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-        RasterVertex& v = _vertices[i];
-        if (!view.Project(world.MultiplyPoint3x4(graphic->WorldPosition(mesh.vertices[i])), v.x, v.y)) return;
-        v.color = look.Solid(i < mesh.colors.size() ? mesh.colors[i] : Color32(255, 255, 255, 255), renderer.color());
+    const float viewKey[13] = {view.orthographic ? 1.0f : 0.0f, view.halfHeight, view.tanHalfFov, view.nearPlane, view.aspect,
+                               view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height,
+                               static_cast<float>(view.clip.x0), static_cast<float>(view.clip.y0), static_cast<float>(view.clip.x1),
+                               static_cast<float>(view.clip.y1)};
+    const Color& tint = renderer.color();
+    const float colourKey[8] = {look.tint.r, look.tint.g, look.tint.b, look.tint.a, tint.r, tint.g, tint.b, tint.a};
+    ProjectedVector& p = _projectedVectors[&renderer];
+    p.lastFrame = _frame;
+    const bool same = p.graphic == graphic && p.camera == view.camera && p.world == world &&
+                      (!view.camera || view.worldToCamera == p.worldToCamera) &&
+                      std::memcmp(p.view, viewKey, sizeof viewKey) == 0 && std::memcmp(p.colour, colourKey, sizeof colourKey) == 0 &&
+                      p.shaded == look.shaded && (!look.shaded || std::memcmp(&p.shade, &look.shade, sizeof look.shade) == 0);
+    if (!same) {
+        p.graphic = graphic;
+        p.camera = view.camera;
+        p.world = world;
+        p.worldToCamera = view.worldToCamera;
+        std::memcpy(p.view, viewKey, sizeof viewKey);
+        std::memcpy(p.colour, colourKey, sizeof colourKey);
+        p.shaded = look.shaded;
+        p.shade = look.shade;
+        p.number = ++_projections;
+        p.drawable = true;
+        p.vertices.resize(mesh.vertices.size());
+        float xMin = 1e30f, yMin = 1e30f, xMax = -1e30f, yMax = -1e30f;
+        for (size_t i = 0; i < mesh.vertices.size() && p.drawable; ++i) {
+            RasterVertex& v = p.vertices[i];
+            p.drawable = view.Project(world.MultiplyPoint3x4(graphic->WorldPosition(mesh.vertices[i])), v.x, v.y);
+            v.color = look.Solid(i < mesh.colors.size() ? mesh.colors[i] : Color32(255, 255, 255, 255), tint);
+            xMin = std::min(xMin, v.x), xMax = std::max(xMax, v.x);
+            yMin = std::min(yMin, v.y), yMax = std::max(yMax, v.y);
+        }
+        // A vertex far off (or not a number) leaves the whole target to the box.
+        constexpr float Far = 1e8f;
+        p.box = std::isfinite(xMin + xMax + yMin + yMax) && xMin > -Far && yMin > -Far && xMax < Far && yMax < Far
+                    ? PixelRect{static_cast<int>(std::floor(xMin)) - 1, static_cast<int>(std::floor(yMin)) - 1,
+                                static_cast<int>(std::floor(xMax)) + 2, static_cast<int>(std::floor(yMax)) + 2}
+                    : PixelRect{std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2,
+                                std::numeric_limits<int>::max() / 2};
     }
+    if (!p.drawable) return;
     ++_drawn;
+    if (_raster.recording()) {
+        _raster.RecordNamed(&p.number, sizeof p.number, p.box);
+        return;
+    }
+    _vertices.assign(p.vertices.begin(), p.vertices.end());
     if (DrawStillVector(&renderer, mesh.triangles, _raster.clip())) return;
     FillRuns(mesh.triangles);
 }

@@ -28,7 +28,9 @@ class SpriteMask;
 class SpriteRenderer;
 class Texture2D;
 class TextMesh;
+class Transform;
 namespace vector {
+class VectorGraphic;
 class VectorRenderer;
 }
 namespace ui {
@@ -84,12 +86,19 @@ public:
     void SetChangesOnly(bool on) {
         _changesOnly = on;
         _lastValid = false;
+        _baseValid = false;
     }
     // The next render draws the whole screen.
-    void ForgetLastFrame() { _lastValid = false; }
+    void ForgetLastFrame() {
+        _lastValid = false;
+        _baseValid = false;
+    }
     // The rects of the target the last RenderScreen drew (the whole target without changes
     // only); empty when nothing changed.
     const std::vector<PixelRect>& changedAreas() const { return _changed; }
+    // Whether the last RenderScreen started from the kept picture of what stood still below
+    // its changes, drawing only the items above it.
+    bool startedFromBase() const { return _startedFromBase; }
 
     // Each text the last RenderScreen laid on the screen: the pixels its glyphs cover (within
     // the masks above it) and the colour they are drawn in (its colour times its tint and the
@@ -183,6 +192,20 @@ private:
     // The content's picture of that name, or none (named in a warning once, with who wants it).
     std::shared_ptr<Texture2D> PictureFor(const std::string& name, const GameObject& user);
 
+    // Per transform, the nearest root canvas at or above it (null for none), looked up once a
+    // render: walking each renderer's parents for their components cost a third of a frame.
+    // Open addressing over kept room, so a render allocates nothing once it has grown.
+    struct CanvasAbove {
+        const Transform* key = nullptr;
+        ui::Canvas* canvas = nullptr;
+    };
+    std::vector<CanvasAbove> _canvasAbove;
+    std::size_t _canvasAboveCount = 0;
+    void ForgetCanvasesAbove();
+    ui::Canvas* RootCanvasAt(const Transform* transform);
+    // The objects that hold a scene text, sorted.
+    std::vector<const GameObject*> _textObjects;
+
     Rasterizer _raster;
     std::vector<Item> _items;
     std::vector<RasterVertex> _vertices;
@@ -201,6 +224,27 @@ private:
         std::vector<std::uint32_t> pixels;
     };
     std::unordered_map<const void*, StillVector> _stillVectors;
+    // A vector drawing's projected vertices, kept while what they are made from (the picture,
+    // its place, the view, the colours) stays: both passes of a frame, and the frames it stands
+    // still, read them instead of working each vertex out again. Its number changes whenever
+    // they are made again, so the recording notes the number alone.
+    struct ProjectedVector {
+        std::shared_ptr<const vector::VectorGraphic> graphic;
+        Matrix4x4 world;
+        const Camera* camera = nullptr;
+        Matrix4x4 worldToCamera;
+        float view[13] = {};
+        float colour[8] = {};
+        bool shaded = false;
+        PixelShade shade;
+        bool drawable = false;  // every vertex lies before the camera
+        std::vector<RasterVertex> vertices;
+        PixelRect box;          // the pixels they may cover
+        std::uint64_t number = 0;
+        int lastFrame = 0;
+    };
+    std::unordered_map<const void*, ProjectedVector> _projectedVectors;
+    std::uint64_t _projections = 0;
     int _frame = 0;
     bool DrawStillVector(const void* key, std::span<const int> triangles, const PixelRect& clip);
     std::vector<int> _indices;
@@ -230,6 +274,25 @@ private:
     // Per item drawn in the recording pass, in its order, the pixels its ops may change.
     std::vector<PixelRect> _itemBoxes;
     std::size_t _itemIndex = 0;
+    // Per item of the recording pass, the ops it recorded ([first, end)); per clear, its op.
+    std::vector<std::pair<std::size_t, std::size_t>> _itemOps;
+    std::vector<std::size_t> _clearOps;
+    std::size_t _clearIndex = 0;
+    // The screen as the frame's first _baseOps ops left it, all of whole items: a frame that
+    // changes only above them (a fade or a popup over a still scene) starts from these pixels
+    // and draws only the items above, instead of the whole scene again.
+    std::vector<std::uint32_t> _base;
+    std::size_t _baseOps = 0;
+    bool _baseValid = false;
+    bool _restoring = false;       // the pass starts from the base
+    std::size_t _restoreOps = 0;   // the ops the pass's start holds
+    bool _startedFromBase = false;
+    std::size_t _snapshotOps = 0;  // the pass keeps the screen as the base at this op (0: not)
+    // Whether each item's ops lie all before `ops` or all from it on.
+    bool SplitsAtItem(std::size_t ops) const;
+    // The last item start at or before `head` (0 when it is too early to be worth keeping).
+    std::size_t BaseAt(std::size_t head) const;
+    void ClearTarget(std::uint32_t color);
     bool OutsideScissors(const PixelRect& box) const;
     // The camera's sprite masks (the first _maskCount slots; the rest keep their room), the ones
     // whose union _maskUnion holds, and the ones an item wants.

@@ -8,8 +8,9 @@
 
 namespace engine::vector {
 
-void SvgPicture::Awake() {
-    if (GetComponent<VectorRenderer>()) return;
+void SvgPicture::Prepare() {
+    if (_prepared || GetComponent<VectorRenderer>()) return;
+    _prepared = true;
     std::string error;
     std::string document = svg;
     if (document.empty() && !picture.empty()) {

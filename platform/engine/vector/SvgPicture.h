@@ -22,10 +22,18 @@ public:
     float pixelsPerUnit = 100.0f;
     int sortingOrder = 0;
 
+    // Reads and fills the picture now, as waking would: a screen about to show many pictures
+    // prepares them ahead, a few a frame, instead of all in the frame it shows them. Once the
+    // picture is drawn (or it was prepared before) it does nothing.
+    void Prepare();
+
 protected:
-    void Awake() override;
+    void Awake() override { Prepare(); }
 
     ENGINE_FIELDS(svg, pixelsPerUnit, sortingOrder, picture)
+
+private:
+    bool _prepared = false;  // a picture that cannot be read is logged once
 };
 
 }  // namespace engine::vector

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -47,6 +48,32 @@ TEST_F(ResourcesTest, AFileThatExistsButCannotBeReadIsReportedAsSuchNotAsMissing
             std::_Exit(!loaded && said && missing.empty() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// A folder's listing is kept between lookups; files added or removed later are still seen,
+// both in a folder just written and in one whose last change is long past.
+TEST_F(ResourcesTest, LookupsSeeFilesAddedAndRemovedAfterTheFolderWasListed) {
+    const auto folder = contentPath() / "Resources" / "Sounds";
+    const auto settle = [&] {
+        std::filesystem::last_write_time(folder, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    for (const bool settled : {false, true}) {
+        SCOPED_TRACE(settled ? "settled folder" : "fresh folder");
+        WriteResource("Sounds/b.wav", "x");
+        if (settled) settle();
+        EXPECT_EQ(engine::Resources::FindFile("Sounds/b").filename(), "b.wav");
+        EXPECT_TRUE(engine::Resources::FindFile("Sounds/a").empty());
+        WriteResource("Sounds/a.ogg", "x");
+        WriteResource("Sounds/a.mp3", "x");
+        if (settled) settle();
+        EXPECT_EQ(engine::Resources::FindFile("Sounds/a").filename(), "a.mp3") << "the first in name order";
+        EXPECT_EQ(engine::Resources::FindFile("Sounds/a", {".ogg"}).filename(), "a.ogg");
+        EXPECT_TRUE(engine::Resources::FindFile("Sounds/A").empty()) << "names keep their case";
+        std::filesystem::remove(folder / "a.mp3");
+        if (settled) settle();
+        EXPECT_EQ(engine::Resources::FindFile("Sounds/a").filename(), "a.ogg");
+        std::filesystem::remove_all(folder);
+    }
 }
 
 TEST_F(ResourcesTest, RefusesPathsOutsideTheFolder) {

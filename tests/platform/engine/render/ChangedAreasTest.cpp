@@ -102,6 +102,98 @@ TEST_F(ChangedAreasTest, EachChangeRedrawsItsPartAndTheFrameMatchesAWholeRender)
     }
 }
 
+// A fade over a still scene starts from the kept picture of the scene below it; whatever changes
+// below the fade, or a camera that clears after it, still gives the whole render's picture.
+TEST_F(ChangedAreasTest, FramesThatChangeAboveAStillSceneStartFromItAndMatchAWholeRender) {
+    Camera* world = PixelCamera("World", 0.0f, CameraClearFlags::SolidColor);
+    world->SetBackgroundColor(Color(0.1f, 0.2f, 0.3f, 1.0f));
+    world->SetCullingMask(1);
+    auto meshOf = [](float x, float y, Color32 colour) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->vertices = {{x, y, 0}, {x + 14.6f, y + 0.8f, 0}, {x + 6.2f, y + 12.4f, 0}};
+        mesh->colors = {colour, colour, colour};
+        mesh->triangles = {0, 1, 2};
+        return mesh;
+    };
+    GameObject* shape = GameObject::Create("Shape");
+    shape->AddComponent<MeshRenderer>();
+    shape->AddComponent<MeshFilter>()->SetSharedMesh(meshOf(3.3f, 4.1f, {255, 255, 0, 180}));
+    for (int i = 0; i < 4; ++i) {
+        GameObject* more = GameObject::Create("More");
+        more->AddComponent<MeshRenderer>();
+        more->AddComponent<MeshFilter>()->SetSharedMesh(meshOf(20.0f + 9.0f * static_cast<float>(i), 6.0f, {0, 90, 255, 200}));
+    }
+    // Drawn by the world camera after the shape: what fades in the world's own picture.
+    GameObject* glow = GameObject::Create("Glow");
+    glow->transform()->SetPosition(Vector3(0.0f, 0.0f, -1.0f));
+    glow->AddComponent<MeshRenderer>();
+    // Over the whole screen, so its fading is drawn whole.
+    auto glowMesh = meshOf(-2.0f, -2.0f, {255, 255, 255, 40});
+    for (Vector3& v : glowMesh->vertices) v = Vector3(-2.0f + (v.x + 2.0f) * 12.0f, -2.0f + (v.y + 2.0f) * 10.0f, 0.0f);
+    glow->AddComponent<MeshFilter>()->SetSharedMesh(glowMesh);
+    // A second camera over part of the screen, clearing its part after the world is drawn.
+    Camera* inset = PixelCamera("Inset", 1.0f, CameraClearFlags::SolidColor);
+    inset->SetRect(Rect(0.5f, 0.5f, 0.5f, 0.5f));
+    inset->SetBackgroundColor(Color(0.5f, 0.1f, 0.1f, 1.0f));
+    inset->SetCullingMask(1 << 5);
+    GameObject* insetShape = GameObject::Create("InsetShape");
+    insetShape->SetLayer(5);
+    insetShape->AddComponent<MeshRenderer>();
+    insetShape->AddComponent<MeshFilter>()->SetSharedMesh(meshOf(40.0f, 30.0f, {0, 255, 255, 255}));
+
+    Picture("Stripes", 4, 4, [](int x, int y) { return Color32(static_cast<std::uint8_t>(60 * x), 90, static_cast<std::uint8_t>(60 * y), 160); });
+    auto canvas = Canvas();
+    Place(canvas, "Backdrop", 0, 0, Width, Height).AddImage(Color::white(), "Stripes");
+    auto box = Place(canvas, "Box", 4, 4, 8, 8);
+    box.AddImage(Color(1.0f, 0.0f, 0.0f, 0.6f));
+    auto viewport = Place(canvas, "Viewport", 40, 2, 16, 12);
+    viewport.Add<ui::RectMask2D>();
+    Place(viewport, "Inside", -4, -4, 10, 10).AddImage(Color::green());
+    auto cover = Canvas("Cover");
+    ui::Image* veil = Place(cover, "Veil", 0, 0, Width, Height).AddImage(Color(0.0f, 0.0f, 0.0f, 0.0f));
+
+    SceneRenderer reference;
+    RenderTexture expected(Width, Height);
+    auto check = [&](const std::string& step, bool fromBase) {
+        const RenderTexture& frame = Frame();
+        EXPECT_EQ(RenderSystem::renderer().startedFromBase(), fromBase) << step;
+        reference.RenderScreen(expected);
+        int differ = 0;
+        for (int i = 0; i < Width * Height; ++i) differ += frame.pixels()[i] != expected.pixels()[i];
+        EXPECT_EQ(differ, 0) << step;
+    };
+    check("the first frame", false);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool fromBase;
+    };
+    const auto fade = [&](float alpha) { return [&veil, alpha] { veil->SetColor(Color(0.0f, 0.0f, 0.0f, alpha)); }; };
+    const auto glowAlpha = [&](std::uint8_t alpha) {
+        return [&glowMesh, alpha] {
+            for (Color32& c : glowMesh->colors) c.a = alpha;
+        };
+    };
+    const std::vector<Step> steps = {
+        {"the fade begins: the scene below is kept", fade(0.2f), false},
+        {"the fade goes on over the kept scene", fade(0.4f), true},
+        {"and on", fade(0.6f), true},
+        {"a box moves below the fade", [&] { box.rectTransform()->SetAnchoredPosition({20, 24}); }, false},
+        {"the fade goes on: the scene is kept again", fade(0.7f), false},
+        {"and over it", fade(0.8f), true},
+        {"nothing changes", [] {}, false},
+        {"the fade goes back", fade(0.3f), true},
+        {"the world's glow fades, under the inset's clear", glowAlpha(120), false},
+        {"and on, the inset cleared over the kept world", glowAlpha(200), true},
+        {"the veil and the glow both change", [&] { fade(0.5f)(); glowAlpha(90)(); }, true},
+        {"the world's first shape moves: nothing below stands still", [&] { shape->transform()->SetPosition(Vector3(1.0f, 2.0f, 0.0f)); }, false},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        check(step.what, step.fromBase);
+    }
+}
+
 TEST_F(ChangedAreasTest, AFrameDrawnOverByHandIsDrawnWholeNext) {
     auto canvas = Canvas();
     Place(canvas, "Box", 4, 4, 8, 8).AddImage(Color::red());

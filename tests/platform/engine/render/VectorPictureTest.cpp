@@ -82,5 +82,24 @@ TEST_F(RenderTest, AnSvgPictureNamesItsDocumentAsAResourceOrLogsWhyItDrawsNothin
     EXPECT_TRUE(log().Contains(LogType::Error, "of 'Far' cannot be read: it is no built-in resource"));
 }
 
+// Prepared while its object is inactive, a picture is drawn once: waking later adds no second
+// renderer, and a picture that cannot be read is logged once, not again when it wakes.
+TEST_F(RenderTest, AnSvgPicturePreparedBeforeItWakesIsReadOnce) {
+    WriteResource("Pictures/Face.svg", Face);
+    for (const char* path : {"Pictures/Face", "Pictures/Nothing"}) {
+        auto* go = GameObject::Create(path);
+        go->SetActive(false);
+        auto* svg = go->AddComponent<vector::SvgPicture>();
+        svg->picture = AssetRef::Resource(path);
+        svg->Prepare();
+        const bool readable = std::string(path) == "Pictures/Face";
+        EXPECT_EQ(go->GetComponents<vector::VectorRenderer>().size(), readable ? 1u : 0u) << path;
+        svg->Prepare();
+        go->SetActive(true);
+        EXPECT_EQ(go->GetComponents<vector::VectorRenderer>().size(), readable ? 1u : 0u) << path;
+    }
+    EXPECT_EQ(log().Count("SvgPicture: the picture 'Pictures/Nothing'"), 1);
+}
+
 }  // namespace
 }  // namespace engine::render::test

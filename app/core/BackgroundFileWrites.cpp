@@ -48,9 +48,14 @@ public:
 
     void Queue(Request request, Answer answer) {
         ++_unanswered;
+        QueuedFile& queued = _queued[request.path];
+        queued.newest.path = request.path;
+        queued.newest.kind = request.kind;
+        queued.newest.text = request.text;
+        ++queued.unanswered;
         if (!background) {
             const Outcome outcome = Make(request, nullptr);
-            Answered(answer, outcome);
+            Answered(request.path, answer, outcome);
             return;
         }
         std::unique_lock lock(_mutex);
@@ -99,12 +104,17 @@ public:
         for (auto& one : ended) {
             for (auto& answer : one.answers) {
                 --_held;
-                Answered(answer, one.outcome);
+                Answered(one.path, answer, one.outcome);
             }
         }
     }
 
     int Unanswered() const { return _unanswered; }
+
+    const Request* Queued(const std::string& path) const {
+        const auto it = _queued.find(path);
+        return it == _queued.end() ? nullptr : &it->second.newest;
+    }
 
     // Between tests: what a test left on its way is written, but its answers would reach state
     // that is gone, so they are dropped.
@@ -113,6 +123,7 @@ public:
         _idle.wait(lock, [this] { return !_running; });
         _ended.clear();
         _written.clear();
+        _queued.clear();
         _runner.reset();
         background = false;
         _unanswered = 0;
@@ -125,12 +136,21 @@ private:
         std::vector<Answer> answers;
     };
     struct Ended {
+        std::string path;
         std::vector<Answer> answers;
         Outcome outcome;
     };
+    // Main thread only.
+    struct QueuedFile {
+        Request newest;
+        int unanswered = 0;
+    };
 
-    void Answered(const Answer& answer, const Outcome& outcome) {
+    // A file's writes are answered in the order they were queued, so once its last is answered
+    // nothing of it is on its way; an answer that finds none queued was the file's newest.
+    void Answered(const std::string& path, const Answer& answer, const Outcome& outcome) {
         --_unanswered;
+        if (const auto it = _queued.find(path); it != _queued.end() && --it->second.unanswered <= 0) _queued.erase(it);
         if (answer) answer(outcome);
     }
 
@@ -162,7 +182,7 @@ private:
                 } else if (outcome.done && job.request.keepLastGood) {
                     _written[job.request.path] = job.request.text;
                 }
-                _ended.push_back({std::move(job.answers), std::move(outcome)});
+                _ended.push_back({job.request.path, std::move(job.answers), std::move(outcome)});
             }
             if (auto main = runner.lock()) main->Post([this] { Deliver(); });
         }
@@ -176,6 +196,7 @@ private:
     // The text each file kept through its generations was last written with, this run.
     std::map<std::string, std::string> _written;
     std::vector<Ended> _ended;
+    std::map<std::string, QueuedFile> _queued;
     std::weak_ptr<engine::MainThreadRunner> _runner;
     int _unanswered = 0;
     // Answers taken by a Deliver and not yet run.
@@ -203,5 +224,7 @@ bool BackgroundFileWrites::InBackground() { return Shared().background; }
 void BackgroundFileWrites::Flush() { Shared().Flush(); }
 
 int BackgroundFileWrites::Unanswered() { return Shared().Unanswered(); }
+
+const BackgroundFileWrites::Request* BackgroundFileWrites::Queued(const std::string& path) { return Shared().Queued(path); }
 
 }  // namespace TB::QL

@@ -54,6 +54,9 @@ public:
     static void Flush();
     // Writes queued and not yet answered.
     static int Unanswered();
+    // The newest write of `path` queued and not yet answered (its path, kind and text), or null:
+    // what the file holds once its writes are done. Valid until the next Queue or answer.
+    static const Request* Queued(const std::string& path);
 };
 
 }  // namespace TB::QL

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/data/SaveDataManager.h"
+#include "app/core/BackgroundFileWrites.h"
 #include "app/core/DataStorage.h"
 #include "app/core/QLLogger.h"
 #include "app/core/QLPlayerPrefsHelper.h"
@@ -85,18 +86,6 @@ void KeepAside(const std::string& path, const std::string& why) {
                     why, error));
 }
 
-// The newest list of each file handed to the disk and not yet answered: what a read answers.
-struct QueuedList {
-    std::vector<int> ids;
-    std::uint64_t serial = 0;
-};
-std::map<std::string, QueuedList>& QueuedLists() {
-    static std::map<std::string, QueuedList> lists;
-    static const engine::StaticStateReset reset("TB::QL::DataManagement::FailedCharacterUploads.QueuedLists",
-                                                [] { lists.clear(); });
-    return lists;
-}
-
 // Hands the list to the disk; `done` learns on the main thread whether it was stored (a failure
 // is logged). An empty list is no file.
 void WriteList(const std::string& path, const std::vector<int>& ids, std::function<void(bool)> done = {}) {
@@ -105,27 +94,29 @@ void WriteList(const std::string& path, const std::vector<int>& ids, std::functi
         if (done) done(false);
         return;
     }
-    static std::uint64_t serials = 0;
-    const std::uint64_t serial = ++serials;
-    QueuedLists()[path] = {ids, serial};
-    auto answered = [path, serial, done = std::move(done)](bool stored) {
-        const auto it = QueuedLists().find(path);
-        if (it != QueuedLists().end() && it->second.serial == serial) QueuedLists().erase(it);
-        if (done) done(stored);
-    };
     if (ids.empty()) {
         // A removal that failed leaves the ids of the file, which the next read finds again.
-        DataStorage::DeleteFileQueued(path, [answered = std::move(answered)](bool) { answered(true); });
+        DataStorage::DeleteFileQueued(path, [done = std::move(done)](bool) {
+            if (done) done(true);
+        });
         return;
     }
     engine::JsonDocument document = engine::JsonDocument::object();
     document[ListKey] = ids;
-    DataStorage::WriteTextQueued(engine::Json::Dump(document), path, std::move(answered));
+    DataStorage::WriteTextQueued(engine::Json::Dump(document), path, std::move(done));
 }
 
 // The ids of the file; none for a missing file and, after a clear error, for one that cannot be read.
 std::vector<int> ReadList(const std::string& path) {
-    if (const auto queued = QueuedLists().find(path); queued != QueuedLists().end()) return queued->second.ids;
+    // A list on its way to the disk is one this run wrote itself.
+    if (const BackgroundFileWrites::Request* queued = BackgroundFileWrites::Queued(path)) {
+        if (queued->kind == BackgroundFileWrites::Kind::Remove) return {};
+        engine::JsonDocument written;
+        if (engine::Json::TryParseDocument(queued->text, written) && written.contains(ListKey)) {
+            return written[ListKey].get<std::vector<int>>();
+        }
+        return {};
+    }
     std::string text;
     std::string error;
     std::error_code code;

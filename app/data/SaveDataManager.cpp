@@ -386,22 +386,9 @@ std::string SaveDataManager::GetDataPath(const std::string& kidId) {
 
 namespace {
 
-// The newest text of each save handed to the disk and not yet answered, by path: a load reads
-// it instead of the file, and whether a write was the newest decides who records the file.
-struct QueuedSave {
-    std::string text;
-    std::uint64_t serial = 0;
-};
-std::map<std::string, QueuedSave>& QueuedSaves() {
-    static std::map<std::string, QueuedSave> saves;
-    static const engine::StaticStateReset reset("TB::QL::DataManagement::SaveDataManager.QueuedSaves",
-                                                [] { saves.clear(); });
-    return saves;
-}
-
 // What moves, replaces or removes a child's file waits for the writes of it on their way.
 void WaitForQueuedSave(const std::string& path) {
-    if (QueuedSaves().contains(path)) BackgroundFileWrites::Flush();
+    if (BackgroundFileWrites::Queued(path)) BackgroundFileWrites::Flush();
 }
 
 // Writes a save text to its file; `done` learns on the main thread whether it was written, and
@@ -423,8 +410,7 @@ void WriteSave(const std::string& path, std::string text, std::function<void(boo
         }
         BlockedPaths().erase(blocked);
     }
-    const bool queued = QueuedSaves().contains(path);
-    if (!queued && HoldsAlready(path, text)) {
+    if (!BackgroundFileWrites::Queued(path) && HoldsAlready(path, text)) {
         SaveErrors().erase(path);
         UnsavedTexts().erase(path);
         return done(true);
@@ -434,13 +420,9 @@ void WriteSave(const std::string& path, std::string text, std::function<void(boo
     const auto known = KnownFiles().find(path);
     std::string previous;
     if (known != KnownFiles().end() && known->second.good && HoldsAlready(path, known->second.text)) previous = known->second.text;
-    static std::uint64_t serials = 0;
-    const std::uint64_t serial = ++serials;
-    QueuedSaves()[path] = {text, serial};
-    auto written = [path, text, serial, done = std::move(done)](bool ok) mutable {
-        const auto it = QueuedSaves().find(path);
-        const bool newest = it != QueuedSaves().end() && it->second.serial == serial;
-        if (newest) QueuedSaves().erase(it);
+    // Whether a write was the newest decides who records the file.
+    auto written = [path, text, done = std::move(done)](bool ok) mutable {
+        const bool newest = BackgroundFileWrites::Queued(path) == nullptr;
         if (!ok) {
             SaveErrors()[path] = DataStorage::LastWriteError(path);
             // A newer text on its way holds this one's data and more.
@@ -518,12 +500,12 @@ bool SaveDataManager::LoadSaveData(const std::string& path, std::optional<SaveDa
         bool haveText = false;
         // This run's newest data of the child, which its file does not hold yet: on its way to
         // the disk, or not written.
-        const auto queued = QueuedSaves().find(path);
+        const BackgroundFileWrites::Request* queued = BackgroundFileWrites::Queued(path);
         const auto unsaved = UnsavedTexts().find(path);
-        const bool onItsWay = queued != QueuedSaves().end();
+        const bool onItsWay = queued != nullptr;
         const bool fromMemory = onItsWay || unsaved != UnsavedTexts().end();
         if (fromMemory) {
-            text = onItsWay ? queued->second.text : unsaved->second;
+            text = onItsWay ? queued->text : unsaved->second;
             haveText = true;
         } else if (fs::exists(fs::symlink_status(path, exists))) {
             std::string readError;

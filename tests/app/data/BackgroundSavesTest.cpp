@@ -220,6 +220,7 @@ TEST_F(BackgroundSavesTest, AFailedUploadsListIsWrittenByTheWorkerAndReadBackAtO
     EXPECT_EQ(ReadFile(ListFile("1001")), R"({"characterIDs":[5]})");
     FailedCharacterUploads::Remember("1001", {6});
     FailedCharacterUploads::Forget("1001", {5, 6});
+    EXPECT_EQ(FailedCharacterUploads::Get("1001"), std::vector<int>{}) << "a removal on its way reads as no list";
     BackgroundFileWrites::Flush();
     EXPECT_FALSE(fs::exists(ListFile("1001")));
 }

@@ -34,10 +34,12 @@ protected:
         std::ofstream(root / "data" / "SaveData0.json") << save.dump();
     }
 
+    // The app's clock starts at noon and runs on the run's clock: a run begun just before a real
+    // midnight would otherwise see its in-game dates jump a day, and rest times come and go.
     Result RunAutoTest(const std::string& lessons, std::vector<std::string> extra, int exitCode = 0) {
-        std::vector<std::string> args = {"--data-dir", (root / "data").string(), "--stepped-clock", "--seconds", "8000", "--screen",
-                                         "1280x800", "--dialog-answer", "no,yes,yes,yes,yes,yes", "--ui-click", "StartButton",
-                                         "--auto-test", lessons};
+        std::vector<std::string> args = {"--data-dir", (root / "data").string(), "--stepped-clock", "--clock", "12:00",
+                                         "--seconds", "8000", "--screen", "1280x800", "--dialog-answer",
+                                         "no,yes,yes,yes,yes,yes", "--ui-click", "StartButton", "--auto-test", lessons};
         args.insert(args.end(), extra.begin(), extra.end());
         std::string err;
         Result result;

@@ -326,6 +326,9 @@ void AppRegistry::RegisterStartupHooks() {
     TestUserSignIn::RegisterConsoleCommands();
     engine::RuntimeInitializer::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad, "QL.StartLearningData",
                                          &StartLearningData);
+    // The logo shows for seconds: time to decode the start scene's pictures off the main thread.
+    engine::RuntimeInitializer::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad, "QL.DecodeStartScenePictures",
+                                         &StartScene::StartScene::DecodePicturesAhead);
 }
 
 void AppRegistry::FillAreaLinks() {

@@ -326,6 +326,13 @@ void AppRegistry::RegisterStartupHooks() {
     TestUserSignIn::RegisterConsoleCommands();
     engine::RuntimeInitializer::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad, "QL.StartLearningData",
                                          &StartLearningData);
+    // The logo shows for seconds: time to decode the start scene's pictures off the main thread.
+    engine::RuntimeInitializer::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad, "QL.DecodeStartScenePictures",
+                                         &StartScene::StartScene::DecodePicturesAhead);
+    // Made now, its music list's clips decode on workers behind the logo; made by the start
+    // scene's first PlayMusic, that frame waited for the whole decode of its music.
+    engine::RuntimeInitializer::Register(engine::RuntimeInitializeLoadType::AfterSceneLoad, "QL.LoadMusicAhead",
+                                         [] { Core::MusicPlayer::Instance(); });
 }
 
 void AppRegistry::FillAreaLinks() {

@@ -36,6 +36,7 @@
 #include "engine/core/Transform.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/graphics/QualitySettings.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "app/core/MainHubFlags.h"
 #include "engine/ui/Image.h"
@@ -90,6 +91,18 @@ engine::Event<std::string>& StartScene::OnStep() {
 }
 
 bool StartScene::FirstTime() { return FirstTimeFlag(); }
+
+const std::vector<std::string>& StartScene::Pictures() {
+    // The cross-promotion panel's and the parents' button's cards are drawn over the scene too.
+    static const std::vector<std::string> pictures = {Common::Popup::QLPopupTemplates::CardPicture, MascotPicture,
+                                                      Common::Popup::QLPopupTemplates::ButtonPicture, "TBGenericPopup/Card"};
+    return pictures;
+}
+
+void StartScene::DecodePicturesAhead() {
+    engine::TextureCache::DecodeAhead(Pictures());
+    engine::Debug::Log("StartScene: decoding " + std::to_string(engine::TextureCache::decodingAhead()) + " pictures ahead");
+}
 
 void StartScene::BuildScene() {
     // Drawn by a camera of the scene, so the framework's popups and the loader's cover lie on top of it.

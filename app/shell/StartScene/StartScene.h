@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/shell/BaseScene.h"
 #include "engine/core/Event.h"
@@ -36,6 +37,10 @@ public:
 
     // Builds the scene's content: backdrop, logo, the three buttons and the controller.
     static void BuildScene();
+    // The pictures the scene draws when it first shows (its own and those of the panels over it).
+    static const std::vector<std::string>& Pictures();
+    // Decodes them on the worker pool while the logo shows, so the scene's first frames do not.
+    static void DecodePicturesAhead();
     // The first entry of this process has not happened yet.
     static bool FirstTime();
     // Raised with each step of the scene's flow ("Initialize", "CheckForUpdates", "StartButton", …)

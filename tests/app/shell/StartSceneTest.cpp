@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/QualitySettings.h"
+#include "engine/ui/Image.h"
 
 namespace TB::QL::testing {
 namespace {
@@ -106,6 +108,23 @@ TEST_F(StartSceneTest, SkipThrowsTheCardsThenLoadsTheHubUnderTheCardRain) {
     RunUntil([] { return !Core::Loader::IsLoading(); }, 5.0f);
     EXPECT_FALSE(Core::Loader::IsLoading());
     EXPECT_TRUE(Core::Loader::HasScene("MainHub"));
+}
+
+// The pictures decoded while the logo shows are those the scene draws, and all are content files:
+// a picture added to the scene or renamed in the content without the list would be decoded in the
+// scene's first frame again.
+TEST_F(StartSceneTest, ThePicturesDecodedAheadAreTheScenesOwnAndInTheContent) {
+    const auto& ahead = StartScene::StartScene::Pictures();
+    StartScene::StartScene::BuildScene();
+    for (const auto* image : engine::GameObject::FindObjectsOfType<engine::ui::Image>(true)) {
+        if (image->activeSprite().empty()) continue;
+        EXPECT_NE(std::find(ahead.begin(), ahead.end(), image->activeSprite()), ahead.end()) << image->activeSprite();
+    }
+    const std::filesystem::path resources = std::filesystem::path(QUILLORA_SOURCE_DIR) / "content" / "Resources";
+    for (const auto& name : ahead) {
+        const bool found = std::filesystem::exists(resources / (name + ".png")) || std::filesystem::exists(resources / (name + ".jpg"));
+        EXPECT_TRUE(found) << name;
+    }
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ void CP3DataRequestProcessor::RequestIcon(const CP3IconData& record) {
                 CP3Logger::Log(ClassName, "Icon for " + record.appBundleId + " has been downloaded");
                 std::string bytes(reinterpret_cast<const char*>(body.data()), body.size());
                 OnRequestComplete.Invoke(record, bytes);
-                Base::TBBaseCacher::Instance()->WriteToCache(CacheKey, fileName, bytes);
+                Base::TBBaseCacher::Instance()->WriteToCacheInBackground(CacheKey, fileName, std::move(bytes));
             });
         });
     // A request that cannot be made has answered during creation and is not running.

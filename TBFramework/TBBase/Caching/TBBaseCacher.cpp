@@ -176,24 +176,80 @@ bool TBBaseCacher::WriteToCache(const std::string& cacheKey, const std::string& 
     return true;
 }
 
+namespace {
+
+// What writing one cache file did; nothing here logs, so a worker can do it.
+struct CacheFileWrite {
+    bool replaced = false;
+    bool written = false;
+    std::string reason;
+};
+
+CacheFileWrite WriteCacheFile(const fs::path& path, std::string_view bytes) {
+    CacheFileWrite result;
+    std::error_code error;
+    if (fs::symlink_status(path, error).type() != fs::file_type::not_found) {
+        result.replaced = true;
+        fs::remove(path, error);
+    }
+    result.written = engine::AtomicFile::Write(path, bytes, &result.reason);
+    return result;
+}
+
+// Logs what a cache file's write did, as the main thread's writes always have.
+bool Reported(const std::string& cacheKey, const std::string& fileName, std::size_t size, const CacheFileWrite& write) {
+    const std::string count = std::to_string(size);
+    if (write.replaced) Log::Log("Deleting previously cached file." + Entry(cacheKey, fileName) + "\n Bytes: " + count);
+    if (!write.written) {
+        Log::LogError("Unable to write a file to cache." + Entry(cacheKey, fileName) + "\n Bytes: " + count + "\n " + write.reason);
+    }
+    return write.written;
+}
+
+}  // namespace
+
 bool TBBaseCacher::WriteFileToCache(const std::string& cacheKey, const std::string& fileName, std::string_view bytes) {
-    const std::string count = std::to_string(bytes.size());
     const fs::path path = GetCacheFilePath(cacheKey, fileName);
     if (path.empty()) {
         Log::LogError("Refused a cache key or file name that leaves the cache folder." + Entry(cacheKey, fileName));
         return false;
     }
-    std::error_code error;
-    if (fs::symlink_status(path, error).type() != fs::file_type::not_found) {
-        Log::Log("Deleting previously cached file." + Entry(cacheKey, fileName) + "\n Bytes: " + count);
-        fs::remove(path, error);
+    return Reported(cacheKey, fileName, bytes.size(), WriteCacheFile(path, bytes));
+}
+
+void TBBaseCacher::WriteToCacheInBackground(const std::string& cacheKey, const std::string& fileName, std::string bytes,
+                                            std::function<void(bool written)> written) {
+    Log::Log("Writing to cache." + Entry(cacheKey, fileName) + "\n Bytes: " + std::to_string(bytes.size()));
+    const fs::path path = GetCacheFilePath(cacheKey, fileName);
+    if (path.empty()) {
+        Log::LogError("Refused a cache key or file name that leaves the cache folder." + Entry(cacheKey, fileName));
+        if (written) written(false);
+        return;
     }
-    std::string reason;
-    if (!engine::AtomicFile::Write(path, bytes, &reason)) {
-        Log::LogError("Unable to write a file to cache." + Entry(cacheKey, fileName) + "\n Bytes: " + count + "\n " + reason);
-        return false;
+    struct Job {
+        std::string bytes;
+        std::size_t size = 0;
+        CacheFileWrite result;
+    };
+    auto job = std::make_shared<Job>();
+    job->size = bytes.size();
+    job->bytes = std::move(bytes);
+    auto work = [job, path] {
+        job->result = WriteCacheFile(path, job->bytes);
+        job->bytes = {};
+    };
+    // The registry, not this object: the cacher may be gone by the time the write has ended.
+    auto reply = [job, cacheKey, fileName, written] {
+        const bool ok = Reported(cacheKey, fileName, job->size, job->result);
+        if (ok) TBBaseCacherRegistry::Instance().UpdateEntry(cacheKey, UnescapeFileName(fileName));
+        if (written) written(ok);
+    };
+    if (!engine::WorkerPool::Shared().PostAndReply(std::move(work), std::move(reply))) {
+        // No frame loop to answer on: written here, as WriteToCache does.
+        const bool ok = Reported(cacheKey, fileName, job->size, WriteCacheFile(path, job->bytes));
+        if (ok) _registry->UpdateEntry(cacheKey, UnescapeFileName(fileName));
+        if (written) written(ok);
     }
-    return true;
 }
 
 bool TBBaseCacher::IsCached(const std::string& cacheKey, const std::string& fileName) {

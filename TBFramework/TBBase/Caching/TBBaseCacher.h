@@ -34,6 +34,11 @@ public:
     static TBBaseCacher* Instance();
 
     bool WriteToCache(const std::string& cacheKey, const std::string& fileName, std::string_view bytes);
+    // As WriteToCache, but the file is written on a worker, so no frame waits for the disk; the
+    // entry counts as cached once it is written, from a later frame on. `written` (if any) learns
+    // the outcome on the main thread.
+    void WriteToCacheInBackground(const std::string& cacheKey, const std::string& fileName, std::string bytes,
+                                  std::function<void(bool written)> written = {});
     // Reads on a worker; the callback runs in a later frame with the bytes, or with nothing when
     // the read failed. False (and no callback) when the entry is not cached.
     bool ReadFromCache(const std::string& cacheKey, const std::string& fileName, ReadCallback callback);

@@ -109,7 +109,7 @@ void ImageDownloader::DoFetch(const std::string& url, bool convert, bool read, T
                     if (success) bytes.emplace(reinterpret_cast<const char*>(data.data()), data.size());
                     SendCallback(url, success, bytes, fileName, false);
                     // A file name that cannot be a cache entry is refused (and logged) by the cacher.
-                    if (success) TB::Base::TBBaseCacher::Instance()->WriteToCache(CacheKey, fileName, *bytes);
+                    if (success) TB::Base::TBBaseCacher::Instance()->WriteToCacheInBackground(CacheKey, fileName, std::move(*bytes));
                 }));
     });
 }

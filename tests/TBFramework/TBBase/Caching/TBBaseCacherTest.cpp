@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <regex>
 
 #include "engine/core/Application.h"
@@ -66,6 +67,43 @@ TEST_F(TBBaseCacherTest, WritesReadsAndReplacesFilesUnderTheirUnescapedNames) {
     EXPECT_TRUE(cacher->RemoveFileFromCache("news", "a b c.png"));
     EXPECT_FALSE(cacher->IsCached("news", "a b c.png")) << "the registry still names it, the file is gone";
     EXPECT_TRUE(cacher->RemoveFileFromCache("news", "never-there")) << "a missing file counts as removed";
+}
+
+// Downloads cached as they arrive write on a worker: the entry is cached only once its file is
+// whole, and a write that fails or names a place outside the cache says so and caches nothing.
+TEST_F(TBBaseCacherTest, AWriteInTheBackgroundIsCachedOnceItsFileIsWritten) {
+    auto* cacher = TBBaseCacher::Instance();
+    std::optional<bool> written;
+    cacher->WriteToCacheInBackground("icons", "app%201.png", "picture", [&](bool ok) { written = ok; });
+    EXPECT_FALSE(written) << "answered in a later frame";
+    EXPECT_FALSE(cacher->IsCached("icons", "app 1.png")) << "not cached before it is written";
+    ASSERT_TRUE(StepUntilRealTime([&] { return written.has_value(); }, 60.0));
+    EXPECT_EQ(written, true);
+    EXPECT_TRUE(cacher->IsCached("icons", "app 1.png"));
+    std::string bytes;
+    ASSERT_TRUE(cacher->ReadFromCacheNonAsync("icons", "app 1.png", bytes));
+    EXPECT_EQ(bytes, "picture");
+
+    written.reset();
+    cacher->WriteToCacheInBackground("icons", "app 1.png", "newer", [&](bool ok) { written = ok; });
+    ASSERT_TRUE(StepUntilRealTime([&] { return written.has_value(); }, 60.0));
+    EXPECT_TRUE(log().Contains("Deleting previously cached file."));
+    ASSERT_TRUE(cacher->ReadFromCacheNonAsync("icons", "app 1.png", bytes));
+    EXPECT_EQ(bytes, "newer");
+
+    // A folder where the file should be: the write fails and the entry stays uncached.
+    fs::create_directories(Root() / "icons" / "blocked.png.tbc" / "inside");
+    written.reset();
+    cacher->WriteToCacheInBackground("icons", "blocked.png", "x", [&](bool ok) { written = ok; });
+    ASSERT_TRUE(StepUntilRealTime([&] { return written.has_value(); }, 60.0));
+    EXPECT_EQ(written, false);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Unable to write a file to cache.")) << log().Dump();
+    EXPECT_FALSE(cacher->IsCached("icons", "blocked.png"));
+
+    written.reset();
+    cacher->WriteToCacheInBackground("icons", "../outside.png", "x", [&](bool ok) { written = ok; });
+    EXPECT_EQ(written, false) << "refused at once";
+    EXPECT_FALSE(fs::exists(Root() / "outside.png.tbc"));
 }
 
 TEST_F(TBBaseCacherTest, HostileKeysAndNamesNeverReachOutsideTheCache) {

@@ -26,8 +26,14 @@ public:
         std::string error;      // where and why the text is not well-formed
     };
 
+    // How a top-level object is read. Indexed first finds every token 64 bytes at a time (with
+    // SIMD compares where the machine has them, byte by byte otherwise), checks the whole text and
+    // only then hands out the members; a text it cannot vouch for is read again by the tokenizer,
+    // so the members, the result and the error are those of Plain for every text.
+    enum class Method { Indexed, IndexedPortable, Plain };
+
     // Checks the whole text; for a top-level object, hands each member to `sink`.
-    static Result ScanObjectMembers(std::string_view text, const MemberSink& sink);
+    static Result ScanObjectMembers(std::string_view text, const MemberSink& sink, Method method = Method::Indexed);
 
     // Checks `text` and writes its compact form; false with the reason when it is not JSON.
     static bool Compact(std::string_view text, std::string& out, std::string* error = nullptr);

@@ -9,8 +9,6 @@
 #if defined(__x86_64__)
 #include <immintrin.h>
 #define QUILLORA_JSON_AVX2 1
-#elif defined(__SSE2__)
-#include <emmintrin.h>
 #endif
 
 #include "engine/text/JsonLexer.h"
@@ -53,32 +51,6 @@ void ClassifyPortable(const unsigned char* p, BlockMasks& m) {
         if (c == '{' || c == '}' || c == '[' || c == ']' || c == ':' || c == ',') m.structural |= bit;
     }
 }
-
-#if defined(__SSE2__)
-[[gnu::always_inline]] inline std::uint64_t Bits(__m128i set, int lane) {
-    return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(set))) << (16 * lane);
-}
-
-void ClassifySse2(const unsigned char* p, BlockMasks& m) {
-    m = BlockMasks{};
-    for (int lane = 0; lane < 4; ++lane) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * lane));
-        const auto is = [&v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
-        m.quote |= Bits(is('"'), lane);
-        m.backslash |= Bits(is('\\'), lane);
-        // Signed, the bytes from 0x80 up are below 0x20 too.
-        const std::uint64_t high = Bits(v, lane);
-        m.high |= high;
-        m.control |= Bits(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)), lane) & ~high;
-        m.space |= Bits(_mm_or_si128(_mm_or_si128(is(' '), is('\t')), _mm_or_si128(is('\n'), is('\r'))), lane);
-        // '[' and '{', ']' and '}' differ only in bit 5.
-        const __m128i folded = _mm_or_si128(v, _mm_set1_epi8(0x20));
-        const __m128i brackets = _mm_or_si128(_mm_cmpeq_epi8(folded, _mm_set1_epi8('{')),
-                                              _mm_cmpeq_epi8(folded, _mm_set1_epi8('}')));
-        m.structural |= Bits(_mm_or_si128(brackets, _mm_or_si128(is(':'), is(','))), lane);
-    }
-}
-#endif
 
 #if defined(QUILLORA_JSON_AVX2)
 #define QUILLORA_AVX2_TARGET __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul")))
@@ -403,13 +375,8 @@ QUILLORA_AVX2_TARGET __attribute__((flatten)) bool IndexAvx2(const char* text, s
 }
 #endif
 
-#if defined(__SSE2__)
-bool IndexSse2(const char* text, std::size_t length, std::uint32_t* index, std::size_t& count, bool& spaced) {
-    return IndexTokens<ClassifySse2, PrefixXor, false>(text, length, index, count, spaced);
-}
-#endif
-
-// The fastest the machine runs; the portable one gives the same answers everywhere.
+// The listing this machine runs fast, or null: without AVX2 the tokenizer alone is quicker
+// than a listing done with narrower compares. The portable one is the reference.
 IndexFunction IndexFor(bool portable) {
     if (portable) return IndexPortable;
 #if defined(QUILLORA_JSON_AVX2)
@@ -417,11 +384,7 @@ IndexFunction IndexFor(bool portable) {
                              __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("pclmul");
     if (avx2) return IndexAvx2;
 #endif
-#if defined(__SSE2__)
-    return IndexSse2;
-#else
-    return IndexPortable;
-#endif
+    return nullptr;
 }
 
 // Kept by each thread between scans, so a large text costs no fresh allocation each time.
@@ -434,6 +397,8 @@ struct ScanBuffers {
 // True when the text was read whole and its members were handed out; false, with the sink not
 // called, when the tokenizer must read it.
 bool ScanIndexed(std::string_view whole, const JsonScan::MemberSink& sink, bool portable) {
+    const IndexFunction listTokens = IndexFor(portable);
+    if (!listTokens) return false;
     std::string_view text = whole;
     if (text.starts_with(Utf::ByteOrderMark)) text.remove_prefix(Utf::ByteOrderMark.size());
     if (text.size() >= 0xFFFFFF00u) return false;
@@ -446,7 +411,7 @@ bool ScanIndexed(std::string_view whole, const JsonScan::MemberSink& sink, bool 
     }
     std::size_t count = 0;
     bool spaced = false;
-    const bool indexed = IndexFor(portable)(text.data(), text.size(), buffers.index.get(), count, spaced);
+    const bool indexed = listTokens(text.data(), text.size(), buffers.index.get(), count, spaced);
     if (!indexed || count == 0 || text[buffers.index[0]] != '{') return false;
     buffers.members.clear();
     const bool walked = WalkTokens(text.data(), text.size(), buffers.index.get(), count, buffers.members);

@@ -26,10 +26,11 @@ public:
         std::string error;      // where and why the text is not well-formed
     };
 
-    // How a top-level object is read. Indexed first finds every token 64 bytes at a time (with
-    // SIMD compares where the machine has them, byte by byte otherwise), checks the whole text and
-    // only then hands out the members; a text it cannot vouch for is read again by the tokenizer,
-    // so the members, the result and the error are those of Plain for every text.
+    // How a top-level object is read. Indexed first lists every token 64 bytes at a time with
+    // AVX2 compares, checks the whole text from that list and only then hands out the members; a
+    // text it cannot vouch for, or a machine without AVX2, is left to the tokenizer, so members,
+    // result and error are those of Plain for every text. IndexedPortable builds the same list a
+    // byte at a time, as the reference the fast one is held to.
     enum class Method { Indexed, IndexedPortable, Plain };
 
     // Checks the whole text; for a top-level object, hands each member to `sink`.

@@ -428,7 +428,10 @@ bool ScanIndexed(std::string_view whole, const JsonScan::MemberSink& sink, bool 
         return text.substr(start, end - start);
     };
     std::string key;
-    for (const MemberSpan& member : buffers.members) {
+    // A sink may scan another text on this thread, which reuses the buffers.
+    const std::vector<MemberSpan> members = std::move(buffers.members);
+    buffers.members.clear();
+    for (const MemberSpan& member : members) {
         const std::string_view name = trimmed(member.keyStart, member.colon);
         if (name.find('\\') == std::string_view::npos) {
             key.assign(name.substr(1, name.size() - 2));

@@ -287,6 +287,18 @@ TEST(JsonScanTest, IndexedReadingMatchesTheTokenizerOnWholeTexts) {
     ExpectSameAsTheTokenizer(R"({"b\u0021\n":"t","b\u0021\n":[ 1 ],"a":{"x" : [1, 2]}})");
 }
 
+TEST(JsonScanTest, ASinkMayScanAnotherTextOnTheSameThread) {
+    std::map<std::string, std::string> outer;
+    std::string inner;
+    const auto result = JsonScan::ScanObjectMembers(R"({"a":{"x":1},"b":[2],"c":"3"})", [&](const std::string& key) {
+        JsonScan::ScanObjectMembers(R"({"y":[true],"z":0,"w":{}})", [&](const std::string&) { return &inner; });
+        return &outer[key];
+    });
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(outer, (std::map<std::string, std::string>{{"a", R"({"x":1})"}, {"b", "[2]"}, {"c", R"("3")"}}));
+    EXPECT_EQ(inner, "{}");
+}
+
 TEST(JsonScanTest, IndexedReadingMatchesTheTokenizerOnRandomMutations) {
     const std::string seed =
         R"({"code":0,"msg":"","gameData":{"region":"China","list":[1,-2.5e3,true,null,"\u4e2d\n"]},)"

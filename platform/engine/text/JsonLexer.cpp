@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/text/JsonLimits.h"
+#include "engine/text/JsonTokenRules.h"
 #include "engine/text/Utf.h"
 
 namespace engine {
@@ -167,33 +168,7 @@ bool IsShortEscape(char c) {
     }
 }
 
-// The length of the multi-byte UTF-8 character at `p`, or 0 when it is not one: no overlong
-// forms, no surrogates, nothing past U+10FFFF.
-[[gnu::always_inline]] inline int Utf8Length(const char* p, const char* end) {
-    const auto lead = static_cast<unsigned char>(*p);
-    int length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (end - p < length) return 0;
-    for (int i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(p[i]);
-        if (byte < (i == 1 ? low : 0x80) || byte > (i == 1 ? high : 0xBF)) return 0;
-    }
-    return length;
-}
+using JsonTokenRules::Utf8Length;
 
 #if defined(__SSE2__)
 // Bit i set when byte i of the 16 at `p` is one a string cannot take as it is: a control
@@ -349,19 +324,11 @@ bool JsonLexer::CheckNumber(std::string_view* token) {
     return true;
 }
 
-// As the reader judges a number: refused when it overflows a double, kept when it only
-// underflows towards zero.
-bool JsonLexer::FitsDouble(std::string_view token) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (error == std::errc()) return std::isfinite(value);
-    if (error != std::errc::result_out_of_range) return false;
-    return DecimalMagnitude(token) <= 0;
-}
+bool JsonLexer::FitsDouble(std::string_view token) { return JsonTokenRules::FitsDouble(token); }
 
 // Roughly the power of ten of the leading digit: positive for huge values, negative or zero
 // for tiny ones; only its sign is used.
-long long JsonLexer::DecimalMagnitude(std::string_view token) {
+long long JsonTokenRules::DecimalMagnitude(std::string_view token) {
     std::size_t i = token[0] == '-' ? 1 : 0;
     long long magnitude = 0;
     bool significant = false;
@@ -385,6 +352,16 @@ long long JsonLexer::DecimalMagnitude(std::string_view token) {
     }
     return magnitude;
 }
+
+bool JsonTokenRules::FitsDouble(std::string_view token) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (error == std::errc()) return std::isfinite(value);
+    if (error != std::errc::result_out_of_range) return false;
+    return DecimalMagnitude(token) <= 0;
+}
+
+long long JsonLexer::DecimalMagnitude(std::string_view token) { return JsonTokenRules::DecimalMagnitude(token); }
 
 bool JsonLexer::Digits() {
     const char* start = _p;

@@ -26,8 +26,15 @@ public:
         std::string error;      // where and why the text is not well-formed
     };
 
+    // How a top-level object is read. Indexed first lists every token 64 bytes at a time with
+    // AVX2 compares, checks the whole text from that list and only then hands out the members; a
+    // text it cannot vouch for, or a machine without AVX2, is left to the tokenizer, so members,
+    // result and error are those of Plain for every text. IndexedPortable builds the same list a
+    // byte at a time, as the reference the fast one is held to.
+    enum class Method { Indexed, IndexedPortable, Plain };
+
     // Checks the whole text; for a top-level object, hands each member to `sink`.
-    static Result ScanObjectMembers(std::string_view text, const MemberSink& sink);
+    static Result ScanObjectMembers(std::string_view text, const MemberSink& sink, Method method = Method::Indexed);
 
     // Checks `text` and writes its compact form; false with the reason when it is not JSON.
     static bool Compact(std::string_view text, std::string& out, std::string* error = nullptr);

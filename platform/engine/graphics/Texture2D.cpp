@@ -155,14 +155,22 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
-        Debug::LogError("Texture2D: no image data to decode");
+    std::string error;
+    if (DecodeImage(bytes, &error)) return true;
+    Debug::LogError(error);
+    return false;
+}
+
+bool Texture2D::DecodeImage(std::span<const std::uint8_t> bytes, std::string* error) {
+    const auto fail = [error](std::string reason) {
+        if (error) *error = std::move(reason);
         return false;
+    };
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        return fail("Texture2D: no image data to decode");
     }
     if (!HuffmanTablesAreSound(bytes) || !PngChunksFitTheData(bytes)) {
-        Debug::LogError(std::string("Texture2D: cannot decode the image") + (_name.empty() ? "" : " '" + _name + "'") +
-                        ": corrupt data");
-        return false;
+        return fail(std::string("Texture2D: cannot decode the image") + (_name.empty() ? "" : " '" + _name + "'") + ": corrupt data");
     }
     const std::vector<std::uint8_t> mended = WithoutEmptyPngDataChunks(bytes);
     if (!mended.empty()) bytes = mended;
@@ -170,16 +178,14 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     const auto* data = bytes.data();
     const int size = static_cast<int>(bytes.size());
     if (!stbi_info_from_memory(data, size, &w, &h, &channels) || w <= 0 || h <= 0 || w > MaxSide || h > MaxSide) {
-        Debug::LogError(std::string("Texture2D: cannot decode the image") + (_name.empty() ? "" : " '" + _name + "'") +
-                        (w > MaxSide || h > MaxSide ? ": larger than " + std::to_string(MaxSide) + " pixels a side"
-                                                    : std::string(": ") + (stbi_failure_reason() ? stbi_failure_reason() : "unknown format")));
-        return false;
+        return fail(std::string("Texture2D: cannot decode the image") + (_name.empty() ? "" : " '" + _name + "'") +
+                    (w > MaxSide || h > MaxSide ? ": larger than " + std::to_string(MaxSide) + " pixels a side"
+                                                : std::string(": ") + (stbi_failure_reason() ? stbi_failure_reason() : "unknown format")));
     }
     stbi_uc* decoded = stbi_load_from_memory(data, size, &w, &h, &channels, 4);
     if (!decoded) {
-        Debug::LogError(std::string("Texture2D: cannot decode the image") + (_name.empty() ? "" : " '" + _name + "'") + ": " +
-                        (stbi_failure_reason() ? stbi_failure_reason() : "corrupt data"));
-        return false;
+        return fail(std::string("Texture2D: cannot decode the image") + (_name.empty() ? "" : " '" + _name + "'") + ": " +
+                    (stbi_failure_reason() ? stbi_failure_reason() : "corrupt data"));
     }
     _width = w;
     _height = h;

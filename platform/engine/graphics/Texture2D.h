@@ -61,6 +61,9 @@ public:
     // Decodes a PNG or JPEG into this texture, replacing its size and pixels. Bad or oversized
     // data: false, an error logged, the texture unchanged.
     bool LoadImage(std::span<const std::uint8_t> bytes);
+    // LoadImage without the log line: the error goes to `error`, for a decode on a worker whose
+    // failure is reported, if at all, by whoever takes the picture.
+    bool DecodeImage(std::span<const std::uint8_t> bytes, std::string* error);
     // PNG bytes of the picture; without alpha (24-bit) for an RGB24 texture.
     std::vector<std::uint8_t> EncodeToPNG() const;
     // JPEG bytes of the picture at a quality from 1 to 100 (clamped); JPEG keeps no alpha.

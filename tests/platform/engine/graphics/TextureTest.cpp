@@ -1,16 +1,37 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <iterator>
+#include <thread>
 
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/FileText.h"
+#include "engine/threading/WorkerPool.h"
 
 namespace engine {
 namespace {
 
-class TextureTest : public testing::EngineTest {};
+class TextureTest : public testing::EngineTest {
+protected:
+    // A picture of its own colours, written as a content file; the PNG bytes are answered.
+    std::vector<std::uint8_t> WritePicture(const std::string& name, int seed) {
+        Texture2D source(3 + seed % 5, 2 + seed % 3);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                source.SetPixel(x, y, {static_cast<std::uint8_t>(seed * 37 + x), static_cast<std::uint8_t>(y * 50),
+                                       static_cast<std::uint8_t>(seed), static_cast<std::uint8_t>(128 + x * 20)});
+        const auto png = source.EncodeToPNG();
+        WriteResource(name + ".png", std::string(png.begin(), png.end()));
+        return png;
+    }
+
+    // The decodes ahead are posted to the shared pool: done once nothing posted is left.
+    static void WaitForWorkers() {
+        while (WorkerPool::Shared().unfinished() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+};
 
 TEST_F(TextureTest, PngRoundTripKeepsPixelsAndRowOrder) {
     Texture2D picture(3, 2);
@@ -156,6 +177,62 @@ TEST_F(TextureTest, DrawnPicturesAreDrawnWhenFirstAskedFor) {
     EXPECT_EQ(TextureCache::Find("Drawn/Replaced"), replacement);
     EXPECT_FALSE(TextureCache::Find("Drawn/Removed"));
     EXPECT_EQ(drawn, 1);
+}
+
+// Whether a picture's decode ahead is still queued, running or done when it is asked for, Find
+// answers what a load there and then gives, the renderer's copy included.
+TEST_F(TextureTest, PicturesDecodedAheadAnswerAsASynchronousLoad) {
+    std::vector<std::string> names;
+    std::vector<std::vector<std::uint8_t>> files;
+    for (int i = 0; i < 24; ++i) {
+        names.push_back("Ahead/Picture" + std::to_string(i));
+        files.push_back(WritePicture(names.back(), i));
+    }
+    const auto expect = [&](size_t i, const std::shared_ptr<Texture2D>& found) {
+        Texture2D loaded;
+        ASSERT_TRUE(loaded.LoadImage(files[i]));
+        ASSERT_TRUE(found) << names[i];
+        EXPECT_EQ(found->name(), names[i]);
+        EXPECT_EQ(found->GetPixels32(), loaded.GetPixels32()) << names[i];
+        EXPECT_EQ(found->premultiplied(), loaded.premultiplied()) << names[i];
+        EXPECT_EQ(TextureCache::Find(names[i]), found) << "kept once taken";
+    };
+    TextureCache::DecodeAhead(names);
+    EXPECT_EQ(TextureCache::decodingAhead(), 24);
+    // Asked for at once, while most are queued or on their way.
+    for (size_t i = 0; i < 12; ++i) expect(i, TextureCache::Find(names[i]));
+    WaitForWorkers();
+    for (size_t i = 12; i < names.size(); ++i) expect(i, TextureCache::Find(names[i]));
+    EXPECT_EQ(TextureCache::decodingAhead(), 0);
+    TextureCache::DecodeAhead(names);  // known now: nothing to decode again
+    EXPECT_EQ(TextureCache::decodingAhead(), 0);
+}
+
+// A picture that is missing, refused, corrupt or replaced meanwhile answers as it would have
+// without the decode ahead, and its error is reported by the Find that asks, not by the worker.
+TEST_F(TextureTest, PicturesAskedForAheadThatFailOrChangeAnswerAsBefore) {
+    WriteResource("Ahead/Corrupt.png", "\x89PNG\r\n\x1a\n not a picture");
+    WritePicture("Ahead/Replaced", 1);
+    WritePicture("Ahead/Removed", 2);
+    TextureCache::DecodeAhead({"Ahead/Missing", "Ahead/Corrupt", "../Outside", "Ahead/Replaced", "Ahead/Removed"});
+    const auto replacement = std::make_shared<Texture2D>(7, 7);
+    TextureCache::Register("Ahead/Replaced", replacement);
+    WaitForWorkers();
+    EXPECT_FALSE(log().Contains("Ahead/Corrupt"));
+    EXPECT_FALSE(log().Contains("Outside"));
+
+    EXPECT_FALSE(TextureCache::Find("Ahead/Missing"));
+    EXPECT_FALSE(log().Contains("Ahead/Missing"));
+    EXPECT_FALSE(TextureCache::Find("Ahead/Corrupt"));
+    EXPECT_EQ(log().Count("Texture2D: cannot decode the image 'Ahead/Corrupt'"), 1);
+    EXPECT_FALSE(TextureCache::Find("../Outside"));
+    EXPECT_EQ(log().Count("Resources: refused the path '../Outside'"), 1);
+    EXPECT_EQ(TextureCache::Find("Ahead/Replaced"), replacement);
+    TextureCache::Remove("Ahead/Removed");
+    const auto reloaded = TextureCache::Find("Ahead/Removed");
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(reloaded->width(), 5);
+    EXPECT_EQ(TextureCache::decodingAhead(), 0);
 }
 
 }  // namespace

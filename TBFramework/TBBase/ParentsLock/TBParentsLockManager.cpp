@@ -3,9 +3,12 @@
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockAPIVersion.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockController.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockLogger.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockTemplates.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/TBBase.h"
+#include "TBFramework/common/Orientation/TBBaseOrientationController.h"
 #include "engine/core/StaticState.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/text/Format.h"
 
 namespace TB::Base {
@@ -35,6 +38,12 @@ void TBParentsLockManager::Initialize() {
     _dataManager->Initialize();
     _parentsLockController = std::make_unique<TBParentsLockController>();
     _isInitialized = true;
+    // Decoding the card and keys took most of the gate's first frame: they are decoded on the
+    // worker pool now, long before a parent taps.
+    const int before = engine::TextureCache::decodingAhead();
+    engine::TextureCache::DecodeAhead(TBParentsLockTemplates::Pictures(TBBaseOrientationController::Instance().IsLandscape()));
+    TBParentsLockLogger::Log(CLASS_NAME, "Decoding " + std::to_string(engine::TextureCache::decodingAhead() - before) +
+                                             " pictures of the gate ahead");
 }
 
 void TBParentsLockManager::HandleOnDataStatusChanged(TBParentsLockDataStatus status) {

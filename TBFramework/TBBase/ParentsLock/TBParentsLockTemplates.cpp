@@ -193,6 +193,11 @@ const std::vector<int>& TBParentsLockTemplates::HardKeyNumbers() {
     return numbers;
 }
 
+std::vector<std::string> TBParentsLockTemplates::Pictures(bool landscape) {
+    return {(landscape ? Landscape : Portrait).cardPicture, KeyPicture,        DigitSlotPicture,   ClosePicture,
+            SliderTrackPicture,                              SliderFillPicture, SliderHandlePicture};
+}
+
 void TBParentsLockTemplates::Register() {
     engine::Resources::RegisterPrefab(TBParentsLockDataManager::ChinaParentsLockEasyName, [](engine::Transform* parent) {
         return BuildTemplate(parent, TBParentsLockDataManager::ChinaParentsLockEasyName, Variant::Easy);

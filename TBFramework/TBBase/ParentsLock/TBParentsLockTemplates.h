@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace TB::Base {
@@ -12,6 +13,8 @@ public:
     static void Register();
     // The numbers on the arithmetic panel's keys: every result of the formula table has one.
     static const std::vector<int>& HardKeyNumbers();
+    // The pictures a gate of that orientation draws when it opens.
+    static std::vector<std::string> Pictures(bool landscape);
 };
 
 }  // namespace TB::Base

@@ -1,6 +1,7 @@
 #include "engine/graphics/RenderTexture.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/StaticState.h"
 
@@ -49,6 +50,25 @@ std::uint32_t RenderTexture::Premultiply(Color32 c) {
     const unsigned a = c.a;
     auto scale = [a](unsigned v) { return (v * a + 127u) / 255u; };
     return scale(c.r) | (scale(c.g) << 8) | (scale(c.b) << 16) | (a << 24);
+}
+
+void RenderTexture::PremultiplyRow(const Color32* straight, std::uint32_t* premultiplied, std::size_t count) {
+    static_assert(sizeof(Color32) == 4);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, straight + i, 4);
+        const std::uint32_t a = pixel >> 24;
+        if (a == 255u) {
+            premultiplied[i] = pixel;
+            continue;
+        }
+        // (v × a + 127) / 255 without a division: exact for every v and a.
+        auto scale = [a](std::uint32_t v) {
+            const std::uint32_t t = v * a + 128u;
+            return (t + (t >> 8)) >> 8;
+        };
+        premultiplied[i] = scale(pixel & 0xFFu) | (scale((pixel >> 8) & 0xFFu) << 8) | (scale((pixel >> 16) & 0xFFu) << 16) | (a << 24);
+    }
 }
 
 }  // namespace engine

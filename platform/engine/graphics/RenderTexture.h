@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
     static Color32 Unpremultiply(std::uint32_t pixel);
     static std::uint32_t Premultiply(const Color& color);
     static std::uint32_t Premultiply(Color32 color);
+    // `count` straight colours premultiplied into `premultiplied`, each as Premultiply gives it.
+    // Opaque pixels, all of a camera's or a video's frame, are copied as they are.
+    static void PremultiplyRow(const Color32* straight, std::uint32_t* premultiplied, std::size_t count);
 
 private:
     int _width = 1;

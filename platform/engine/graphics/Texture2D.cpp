@@ -279,7 +279,7 @@ bool Texture2D::SetPixelBlock(int x, int y, int width, int height, std::span<con
 const std::vector<std::uint32_t>& Texture2D::premultiplied() const {
     if (_premultipliedVersion == _version) return _premultiplied;
     _premultiplied.resize(_pixels.size());
-    for (size_t i = 0; i < _pixels.size(); ++i) _premultiplied[i] = RenderTexture::Premultiply(_pixels[i]);
+    RenderTexture::PremultiplyRow(_pixels.data(), _premultiplied.data(), _pixels.size());
     _premultipliedVersion = _version;
     return _premultiplied;
 }

@@ -46,6 +46,33 @@ void BlendMaskRowPlain(std::uint32_t* d, const std::uint8_t* m, std::uint32_t co
     }
 }
 
+
+// In 16-bit arithmetic, so the plain loops vectorise where the compiler can.
+inline std::uint16_t Div255Short(std::uint16_t x) {
+    const auto rounded = static_cast<std::uint16_t>(x + 128u);
+    return static_cast<std::uint16_t>((rounded + (rounded >> 8)) >> 8);
+}
+
+void TintRowPlain(std::uint32_t* d, const std::uint32_t* s, std::uint32_t tint, int count) {
+    const std::uint16_t t[4] = {static_cast<std::uint16_t>(tint & 0xFFu), static_cast<std::uint16_t>((tint >> 8) & 0xFFu),
+                                static_cast<std::uint16_t>((tint >> 16) & 0xFFu), static_cast<std::uint16_t>(tint >> 24)};
+    auto* out = reinterpret_cast<std::uint8_t*>(d);
+    const auto* in = reinterpret_cast<const std::uint8_t*>(s);
+    const int bytes = count * 4;
+    for (int i = 0; i < bytes; i += 4)
+        for (int c = 0; c < 4; ++c) out[i + c] = static_cast<std::uint8_t>(Div255Short(static_cast<std::uint16_t>(in[i + c] * t[c])));
+}
+
+void BlendSolidRowPlain(std::uint32_t* d, std::uint32_t color, int count) {
+    const auto inverse = static_cast<std::uint16_t>(255u - (color >> 24));
+    const std::uint8_t c[4] = {static_cast<std::uint8_t>(color), static_cast<std::uint8_t>(color >> 8),
+                               static_cast<std::uint8_t>(color >> 16), static_cast<std::uint8_t>(color >> 24)};
+    auto* out = reinterpret_cast<std::uint8_t*>(d);
+    const int bytes = count * 4;
+    for (int i = 0; i < bytes; i += 4)
+        for (int k = 0; k < 4; ++k) out[i + k] = static_cast<std::uint8_t>(c[k] + Div255Short(static_cast<std::uint16_t>(out[i + k] * inverse)));
+}
+
 #ifdef ENGINE_PIXEL_KERNELS_X86
 
 // Both forms keep pixels as 16-bit channels, eight channels (two pixels) to 128 bits.
@@ -194,18 +221,55 @@ __attribute__((target("avx2"))) void BlendMaskRowAvx2(std::uint32_t* d, const st
     }
 }
 
+// Each channel times the tint's (premultiplied, per channel).
+__attribute__((target("avx2"))) void TintRowAvx2(std::uint32_t* __restrict d, const std::uint32_t* s, std::uint32_t tint, int count) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tint16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(tint)), zero);
+    for (int i = 0; i < count; i += 8) {
+        const int n = count - i < 8 ? count - i : 8;
+        const __m256i lanes = FirstLanes(n);
+        const __m256i src = n == 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i))
+                                   : _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), lanes);
+        const __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(src, zero), tint16));
+        const __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(src, zero), tint16));
+        const __m256i out = _mm256_packus_epi16(lo, hi);
+        if (n == 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+        else _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), lanes, out);
+    }
+}
+
+// One translucent colour over the row: colour + destination × (1 − its alpha).
+__attribute__((target("avx2"))) void BlendSolidRowAvx2(std::uint32_t* d, std::uint32_t color, int count) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i color16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(color)), zero);
+    const __m256i inverse = _mm256_set1_epi16(static_cast<short>(255u - (color >> 24)));
+    for (int i = 0; i < count; i += 8) {
+        const int n = count - i < 8 ? count - i : 8;
+        const __m256i lanes = FirstLanes(n);
+        auto* target = reinterpret_cast<int*>(d + i);
+        const __m256i dst = n == 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target)) : _mm256_maskload_epi32(target, lanes);
+        const __m256i lo = _mm256_add_epi16(color16, Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dst, zero), inverse)));
+        const __m256i hi = _mm256_add_epi16(color16, Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dst, zero), inverse)));
+        const __m256i out = _mm256_packus_epi16(lo, hi);
+        if (n == 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), out);
+        else _mm256_maskstore_epi32(target, lanes, out);
+    }
+}
+
 #endif
 
 struct Forms {
     void (*blend)(std::uint32_t*, const std::uint32_t*, int);
     void (*mask)(std::uint32_t*, const std::uint8_t*, std::uint32_t, int);
+    void (*tint)(std::uint32_t*, const std::uint32_t*, std::uint32_t, int);
+    void (*solid)(std::uint32_t*, std::uint32_t, int);
     const char* name;
 };
 
-constexpr Forms Plain{BlendRowPlain, BlendMaskRowPlain, "plain"};
+constexpr Forms Plain{BlendRowPlain, BlendMaskRowPlain, TintRowPlain, BlendSolidRowPlain, "plain"};
 #ifdef ENGINE_PIXEL_KERNELS_X86
-constexpr Forms Sse{BlendRowSse, BlendMaskRowSse, "sse4.1"};
-constexpr Forms Avx2{BlendRowAvx2, BlendMaskRowAvx2, "avx2"};
+constexpr Forms Sse{BlendRowSse, BlendMaskRowSse, TintRowPlain, BlendSolidRowPlain, "sse4.1"};
+constexpr Forms Avx2{BlendRowAvx2, BlendMaskRowAvx2, TintRowAvx2, BlendSolidRowAvx2, "avx2"};
 #endif
 
 Forms Best() {
@@ -230,6 +294,14 @@ void PixelKernels::BlendRow(std::uint32_t* destination, const std::uint32_t* sou
 
 void PixelKernels::BlendMaskRow(std::uint32_t* destination, const std::uint8_t* coverage, std::uint32_t color, int count) {
     if (count > 0 && color != 0) Current().mask(destination, coverage, color, count);
+}
+
+void PixelKernels::TintRow(std::uint32_t* destination, const std::uint32_t* source, std::uint32_t tint, int count) {
+    if (count > 0) Current().tint(destination, source, tint, count);
+}
+
+void PixelKernels::BlendSolidRow(std::uint32_t* destination, std::uint32_t color, int count) {
+    if (count > 0) Current().solid(destination, color, count);
 }
 
 const char* PixelKernels::form() { return Current().name; }

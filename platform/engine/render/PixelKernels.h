@@ -14,6 +14,10 @@ public:
     // The colour scaled by each coverage byte, blended over the row; pixels of no coverage are
     // left alone.
     static void BlendMaskRow(std::uint32_t* destination, const std::uint8_t* coverage, std::uint32_t color, int count);
+    // Each pixel times a premultiplied colour, per channel; `destination` may be `source`.
+    static void TintRow(std::uint32_t* destination, const std::uint32_t* source, std::uint32_t tint, int count);
+    // destination = color + destination × (1 − color alpha), for a colour neither opaque nor clear.
+    static void BlendSolidRow(std::uint32_t* destination, std::uint32_t color, int count);
     // Which form runs here: "avx2", "sse4.1" or "plain".
     static const char* form();
     // Forces a form (tests compare them); "" goes back to the best the machine has. False for a

@@ -143,17 +143,7 @@ void Rasterizer::BlendSolidRow(std::uint32_t* destination, std::uint32_t color, 
         return;
     }
     if (color == 0) return;
-    const auto inverse = static_cast<std::uint16_t>(255u - alpha);
-    const std::uint8_t c[4] = {static_cast<std::uint8_t>(color), static_cast<std::uint8_t>(color >> 8),
-                               static_cast<std::uint8_t>(color >> 16), static_cast<std::uint8_t>(alpha)};
-    auto* d = reinterpret_cast<std::uint8_t*>(destination);
-    const int bytes = count * 4;
-    for (int i = 0; i < bytes; i += 4) {
-        d[i + 0] = static_cast<std::uint8_t>(c[0] + Div255(static_cast<std::uint16_t>(d[i + 0] * inverse)));
-        d[i + 1] = static_cast<std::uint8_t>(c[1] + Div255(static_cast<std::uint16_t>(d[i + 1] * inverse)));
-        d[i + 2] = static_cast<std::uint8_t>(c[2] + Div255(static_cast<std::uint16_t>(d[i + 2] * inverse)));
-        d[i + 3] = static_cast<std::uint8_t>(c[3] + Div255(static_cast<std::uint16_t>(d[i + 3] * inverse)));
-    }
+    PixelKernels::BlendSolidRow(destination, color, count);
 }
 
 void Rasterizer::Clear(std::uint32_t color) {
@@ -289,17 +279,7 @@ void Rasterizer::DrawImage(const ImageSource& source, float x0, float y0, float 
 }
 
 void Rasterizer::TintRow(std::uint32_t* __restrict out, const std::uint32_t* source, std::uint32_t tint, int count) {
-    const std::uint16_t t[4] = {static_cast<std::uint16_t>(tint & 0xFFu), static_cast<std::uint16_t>((tint >> 8) & 0xFFu),
-                                static_cast<std::uint16_t>((tint >> 16) & 0xFFu), static_cast<std::uint16_t>(tint >> 24)};
-    auto* d = reinterpret_cast<std::uint8_t*>(out);
-    const auto* s = reinterpret_cast<const std::uint8_t*>(source);
-    const int bytes = count * 4;
-    for (int i = 0; i < bytes; i += 4) {
-        d[i + 0] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(s[i + 0] * t[0])));
-        d[i + 1] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(s[i + 1] * t[1])));
-        d[i + 2] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(s[i + 2] * t[2])));
-        d[i + 3] = static_cast<std::uint8_t>(Div255(static_cast<std::uint16_t>(s[i + 3] * t[3])));
-    }
+    PixelKernels::TintRow(out, source, tint, count);
 }
 
 void Rasterizer::DrawTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices,

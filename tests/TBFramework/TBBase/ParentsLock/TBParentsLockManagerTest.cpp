@@ -10,6 +10,7 @@
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockBase.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockChinaHard.h"
 #include "TBFramework/TBBase/ParentsLock/TBParentsLockController.h"
+#include "TBFramework/TBBase/ParentsLock/TBParentsLockTemplates.h"
 #include "TBFramework/TBBase/RuntimeData/TBBaseRuntimeCoreData.h"
 #include "TBFramework/TBBase/SFXPlayer/TBBaseSFXPlayer.h"
 #include "TBFramework/TBBase/TBBase.h"
@@ -19,6 +20,7 @@
 #include "TBFramework/testmode/TBConsole.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Text.h"
 
@@ -150,6 +152,24 @@ TEST_F(TBParentsLockManagerTest, TheControllerRelaysOpenDestroyAndScaleEvents) {
     TBParentsLockManager::ForceClose();
     Step();
     EXPECT_THAT(heard, ::testing::ElementsAre("open", "scaled", "destroy"));
+}
+
+// The gate's pictures are decoded on the worker pool once the lock starts, not in the frame it
+// opens; the pictures taken are the files' own, and a picture the content lacks is left out.
+TEST_F(TBParentsLockManagerTest, TheGatesPicturesAreDecodedAheadWhenTheLockStarts) {
+    const auto pictures = TBParentsLockTemplates::Pictures(true);
+    ASSERT_EQ(pictures.size(), 7u);
+    engine::Texture2D picture(3, 2);
+    picture.SetPixel(2, 1, {200, 100, 50, 128});
+    const auto png = picture.EncodeToPNG();
+    for (std::size_t i = 1; i < pictures.size(); ++i) WriteResource(pictures[i] + ".png", std::string(png.begin(), png.end()));
+    Start();
+    EXPECT_EQ(engine::TextureCache::decodingAhead(), 6) << "the card is missing";
+    const auto key = engine::TextureCache::Find(pictures[1]);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->GetPixels32(), picture.GetPixels32());
+    EXPECT_EQ(engine::TextureCache::decodingAhead(), 5);
+    EXPECT_FALSE(engine::TextureCache::Find(pictures[0]));
 }
 
 TEST_F(TBParentsLockManagerTest, TheGuidanceVoiceSpeaksWhileALockIsUpAndTheConsoleOpensIt) {

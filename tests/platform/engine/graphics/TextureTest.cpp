@@ -52,6 +52,31 @@ TEST_F(TextureTest, PngRoundTripKeepsPixelsAndRowOrder) {
     EXPECT_EQ(opaque.format(), TextureFormat::RGB24);
 }
 
+// The renderer's copy of a changed picture: every channel value under every alpha rounds as
+// (v × a + 127) / 255, opaque pixels come through as they are, and a second change is seen.
+TEST_F(TextureTest, RendererCopyPremultipliesEveryChannelAndAlphaExactly) {
+    Texture2D picture(256, 256);
+    for (int a = 0; a < 256; ++a)
+        for (int v = 0; v < 256; ++v)
+            picture.SetPixel(v, a, Color32(static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(255 - v),
+                                           static_cast<std::uint8_t>(v / 2), static_cast<std::uint8_t>(a)));
+    const auto expected = [](Color32 c) {
+        auto scale = [&c](unsigned v) { return (v * c.a + 127u) / 255u; };
+        return scale(c.r) | scale(c.g) << 8 | scale(c.b) << 16 | static_cast<std::uint32_t>(c.a) << 24;
+    };
+    const auto& pixels = picture.GetPixels32();
+    const auto& premultiplied = picture.premultiplied();
+    ASSERT_EQ(premultiplied.size(), pixels.size());
+    int wrong = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i) wrong += premultiplied[i] != expected(pixels[i]);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(premultiplied[255u * 256u + 7u], 0xFF03F807u);  // opaque (7, 248, 3)
+    EXPECT_EQ(premultiplied[7u], 0u);  // transparent: black
+
+    picture.SetPixel(7, 255, Color32(10, 20, 30, 128));
+    EXPECT_EQ(picture.premultiplied()[255u * 256u + 7u], expected(Color32(10, 20, 30, 128)));
+}
+
 // JPEG is lossy: a flat colour comes back close, the size exact, the row order kept, and the
 // bytes are a JPEG's (not a PNG's under another name).
 TEST_F(TextureTest, JpegEncodingKeepsTheSizeRowOrderAndColoursClose) {

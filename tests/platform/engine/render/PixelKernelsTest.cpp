@@ -49,11 +49,37 @@ TEST(PixelKernelsTest, EveryFormGivesThePlainFormsPixels) {
                 PixelKernels::Use("plain");
                 PixelKernels::BlendMaskRow(plain.data(), rows.coverage.data(), color, n);
                 EXPECT_EQ(fast, plain) << form << " mask of " << n << " in " << std::hex << color;
+                // Tinted in place, as a gathered row is.
+                fast = plain = rows.source;
+                PixelKernels::Use(form);
+                PixelKernels::TintRow(fast.data(), fast.data(), color, n);
+                PixelKernels::Use("plain");
+                PixelKernels::TintRow(plain.data(), plain.data(), color, n);
+                EXPECT_EQ(fast, plain) << form << " tint of " << n << " by " << std::hex << color;
+                fast = plain = rows.destination;
+                PixelKernels::Use(form);
+                PixelKernels::BlendSolidRow(fast.data(), 0x80402010u, n);
+                PixelKernels::Use("plain");
+                PixelKernels::BlendSolidRow(plain.data(), 0x80402010u, n);
+                EXPECT_EQ(fast, plain) << form << " solid over " << n;
             }
         }
     }
     PixelKernels::Use("");
     EXPECT_FALSE(PixelKernels::Use("neon"));
+}
+
+TEST(PixelKernelsTest, TintAndTranslucentColourRoundEachChannel) {
+    for (const char* form : {"plain", "avx2"}) {
+        if (!PixelKernels::Use(form)) continue;
+        std::uint32_t row[9];
+        for (std::uint32_t& p : row) p = 0xFF804020u;
+        PixelKernels::TintRow(row, row, 0x80808080u, 9);  // half of each channel, rounded
+        EXPECT_EQ(row[8], 0x80402010u) << form;
+        PixelKernels::BlendSolidRow(row, 0x80000000u, 9);  // half-black over it
+        EXPECT_EQ(row[0], 0xC0201008u) << form;
+    }
+    PixelKernels::Use("");
 }
 
 TEST(PixelKernelsTest, MaskedColourBlendsByItsCoverage) {

@@ -259,18 +259,15 @@ bool Texture2D::SetPixelBlock(int x, int y, int width, int height, std::span<con
                         bytes.data() + static_cast<size_t>(r) * row, row);
         return true;
     }
-    // The renderer's copy is current: only the pixels this block changes become stale in it, so
+    // The renderer's copy is current: only the rows this block changes become stale in it, so
     // they alone are premultiplied again (a painted block is mostly what it was).
     for (int r = 0; r < height; ++r) {
         const size_t base = static_cast<size_t>(y + r) * static_cast<size_t>(_width) + static_cast<size_t>(x);
         const std::uint8_t* source = bytes.data() + static_cast<size_t>(r) * row;
-        for (int c = 0; c < width; ++c, source += 4) {
-            Color32& pixel = _pixels[base + static_cast<size_t>(c)];
-            const Color32 next(source[0], source[1], source[2], source[3]);
-            if (next == pixel) continue;
-            pixel = next;
-            _premultiplied[base + static_cast<size_t>(c)] = RenderTexture::Premultiply(next);
-        }
+        std::uint8_t* target = pixels + base * 4;
+        if (std::memcmp(target, source, row) == 0) continue;
+        std::memcpy(target, source, row);
+        RenderTexture::PremultiplyRow(_pixels.data() + base, _premultiplied.data() + base, static_cast<size_t>(width));
     }
     _premultipliedVersion = _version;
     return true;

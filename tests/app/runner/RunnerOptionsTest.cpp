@@ -266,19 +266,18 @@ TEST_F(QuilloraRunnerTest, ScreenshotsAreWrittenAtTheirFramesAndAtTheEnd) {
     }
 }
 
-// The window and sound file libraries are mapped on first use: a headless run of the shipped
-// content that writes no sound maps neither, nor what they pull in.
-TEST_F(QuilloraRunnerTest, AHeadlessRunMapsNoWindowOrSoundFileLibrary) {
-    const auto windowOrSound = [](const std::string& name) {
-        return name.find("libSDL2") != std::string::npos || name.find("libsndfile") != std::string::npos;
-    };
-    for (const auto& name : engine::testing::MappedLibraries()) ASSERT_FALSE(windowOrSound(name)) << name << " is mapped before the run";
+// The window library is mapped on first use: a headless run of the shipped content maps none,
+// nor what it pulls in. (The sound file library comes with the start scene's music, which is
+// decoded on a worker while the logo shows.)
+TEST_F(QuilloraRunnerTest, AHeadlessRunMapsNoWindowLibrary) {
+    const auto window = [](const std::string& name) { return name.find("libSDL2") != std::string::npos; };
+    for (const auto& name : engine::testing::MappedLibraries()) ASSERT_FALSE(window(name)) << name << " is mapped before the run";
     ::testing::internal::CaptureStdout();
     const int code = Run({"--content", std::string(QUILLORA_SOURCE_DIR) + "/content", "--data-dir", (root / "data").string(),
                           "--headless", "--frames", "30", "--log-level", "none"});
     ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 0);
-    for (const auto& name : engine::testing::MappedLibraries()) EXPECT_FALSE(windowOrSound(name)) << name;
+    for (const auto& name : engine::testing::MappedLibraries()) EXPECT_FALSE(window(name)) << name;
 }
 
 // The transfer library is mapped for the first request, once the first frame is drawn: a run

@@ -86,7 +86,8 @@ TEST_F(ImageCacheTest, TwoLoadsOfOneAddressAreServedByTheFirstAnswerEachWithItsO
     EXPECT_EQ(textures[1]->height(), 2);
     EXPECT_EQ(textures[0]->GetPixel(0, 0), engine::Color32(0, 0, 255, 255));
     EXPECT_EQ(requests, 2);
-    EXPECT_TRUE(IsCached("icon.png"));
+    // Written on a worker: cached once its file is whole.
+    EXPECT_TRUE(StepUntilRealTime([&] { return IsCached("icon.png"); }, 60.0));
 }
 
 TEST_F(ImageCacheTest, ACachedPictureIsFetchedAtOnceOrReadFromTheCacheWithoutTheServer) {

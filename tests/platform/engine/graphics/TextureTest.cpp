@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iterator>
 #include <thread>
+#include <vector>
 
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
@@ -75,6 +76,22 @@ TEST_F(TextureTest, RendererCopyPremultipliesEveryChannelAndAlphaExactly) {
 
     picture.SetPixel(7, 255, Color32(10, 20, 30, 128));
     EXPECT_EQ(picture.premultiplied()[255u * 256u + 7u], expected(Color32(10, 20, 30, 128)));
+
+    // A painted block over a current copy (a web page scrolled): its changed rows are copied
+    // again, its unchanged ones and everything outside it stay as they were.
+    std::vector<std::uint8_t> block(40 * 3 * 4);
+    for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(i * 37 % 251);
+    for (int c = 0; c < 40; ++c) {
+        const Color32 same = picture.GetPixels32()[static_cast<std::size_t>(11 * 256 + 100 + c)];
+        std::uint8_t* at = &block[static_cast<std::size_t>((40 + c) * 4)];
+        at[0] = same.r, at[1] = same.g, at[2] = same.b, at[3] = same.a;
+    }
+    ASSERT_TRUE(picture.SetPixelBlock(100, 10, 40, 3, block));
+    const auto& painted = picture.premultiplied();
+    wrong = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i) wrong += painted[i] != expected(picture.GetPixels32()[i]);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(picture.GetPixels32()[10u * 256u + 100u], Color32(block[0], block[1], block[2], block[3]));
 }
 
 // JPEG is lossy: a flat colour comes back close, the size exact, the row order kept, and the

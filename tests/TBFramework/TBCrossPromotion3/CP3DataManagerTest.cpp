@@ -16,6 +16,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LoopbackServer.h"
+#include "engine/threading/WorkerPool.h"
 
 namespace TB::CrossPromotion3 {
 namespace {
@@ -78,6 +79,9 @@ TEST_F(CP3DataManagerTest, TheSectionIsProcessedAtLaunchAndItsPicturesComeFromTh
     EXPECT_THAT(results[0], ElementsAre("com.app.b=png:b", "com.app.a=png:a")) << "the failed one left out, the order kept";
     EXPECT_TRUE(log().Contains("CPDataManager was not able to download image for com.app.broken"));
     EXPECT_EQ(engine::PlayerPrefs::GetString(CP3DataPersistence::CP3DataKey, ""), Section(3, {"b", "broken", "a", "c"}));
+    // The pictures are written to the cache on a worker, and count as cached once written.
+    ASSERT_TRUE(StepUntilRealTime([] { return engine::WorkerPool::Shared().unfinished() == 0; }, 60.0));
+    StepForRealTime(0.05);
 
     manager.reset();
     Restart();

@@ -47,9 +47,9 @@ Color32 RenderTexture::Unpremultiply(std::uint32_t pixel) {
 std::uint32_t RenderTexture::Premultiply(const Color& color) { return Premultiply(Color32(color)); }
 
 std::uint32_t RenderTexture::Premultiply(Color32 c) {
-    const unsigned a = c.a;
-    auto scale = [a](unsigned v) { return (v * a + 127u) / 255u; };
-    return scale(c.r) | (scale(c.g) << 8) | (scale(c.b) << 16) | (a << 24);
+    std::uint32_t premultiplied = 0;
+    PremultiplyRow(&c, &premultiplied, 1);
+    return premultiplied;
 }
 
 void RenderTexture::PremultiplyRow(const Color32* straight, std::uint32_t* premultiplied, std::size_t count) {

@@ -153,6 +153,7 @@ void Rasterizer::Clear(std::uint32_t color) {
         BeginOp(1);
         Put(color);
         EndOp(_clip);
+        _recording->ops.back().hides = !_layerOpen;
         return;
     }
     ForEachPart(_clip, [&](const PixelRect& part) {
@@ -176,6 +177,7 @@ void Rasterizer::FillRect(float x0, float y0, float x1, float y1, std::uint32_t 
         Put(corners);
         Put(color);
         EndOp(area);
+        _recording->ops.back().hides = !_layerOpen && (color >> 24) == 255;
         return;
     }
     ForEachPart(area, [&](const PixelRect& part) {
@@ -850,28 +852,39 @@ std::size_t DrawRecording::SharedHead(const DrawRecording& before, const DrawRec
     return head;
 }
 
-void DrawRecording::Differences(const DrawRecording& before, const DrawRecording& after, std::vector<PixelRect>& out) {
+void DrawRecording::Differences(const DrawRecording& before, const DrawRecording& after, std::vector<PixelRect>& out,
+                                std::size_t beforeFrom, std::size_t afterFrom) {
     out.clear();
-    const auto same = [&](std::size_t i, std::size_t j) { return SameOp(before, i, after, j); };
+    const auto same = [&](std::size_t i, std::size_t j) { return SameOp(before, beforeFrom + i, after, afterFrom + j); };
     const auto add = [&out](const PixelRect& box) {
         if (!box.empty()) out.push_back(box);
     };
-    const std::size_t n = before.ops.size(), m = after.ops.size();
+    const std::size_t n = before.ops.size() - std::min(beforeFrom, before.ops.size());
+    const std::size_t m = after.ops.size() - std::min(afterFrom, after.ops.size());
+    const auto boxBefore = [&](std::size_t i) { return before.ops[beforeFrom + i].box; };
+    const auto boxAfter = [&](std::size_t j) { return after.ops[afterFrom + j].box; };
     if (n == m) {
         // The same ops in the same order but for some: each pixel sees the same drawing unless
         // one of those covers it, before or after.
         for (std::size_t i = 0; i < n; ++i) {
             if (same(i, i)) continue;
-            add(before.ops[i].box);
-            add(after.ops[i].box);
+            add(boxBefore(i));
+            add(boxAfter(i));
         }
         return;
     }
-    const std::size_t head = SharedHead(before, after);
+    std::size_t head = 0;
+    while (head < n && head < m && same(head, head)) ++head;
     std::size_t tail = 0;
     while (tail < n - head && tail < m - head && same(n - 1 - tail, m - 1 - tail)) ++tail;
-    for (std::size_t i = head; i < n - tail; ++i) add(before.ops[i].box);
-    for (std::size_t j = head; j < m - tail; ++j) add(after.ops[j].box);
+    for (std::size_t i = head; i < n - tail; ++i) add(boxBefore(i));
+    for (std::size_t j = head; j < m - tail; ++j) add(boxAfter(j));
+}
+
+std::size_t DrawRecording::Cover(const PixelRect& screen) const {
+    for (std::size_t i = ops.size(); i-- > 0;)
+        if (ops[i].hides && ops[i].box == screen) return i;
+    return 0;
 }
 
 }  // namespace engine::render

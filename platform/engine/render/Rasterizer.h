@@ -68,6 +68,9 @@ struct DrawRecording {
         std::uint32_t begin = 0;
         std::uint32_t end = 0;
         PixelRect box;
+        // Every pixel of the box ends as the op leaves it, whatever was under it (a clear, an
+        // opaque fill), so no op before it shows there.
+        bool hides = false;
     };
     std::vector<std::uint8_t> bytes;
     std::vector<Op> ops;
@@ -78,9 +81,14 @@ struct DrawRecording {
     // The pixels of ops that differ between the two (both the old op's and the new one's), one
     // rect per op, unmerged; ops shared at the start and at the end (by position from either end)
     // are the same drawing and add nothing.
-    static void Differences(const DrawRecording& before, const DrawRecording& after, std::vector<PixelRect>& out);
+    // Each list may start at an op that hides the whole picture (see Cover): what lies under it
+    // shows nowhere, so its changes change nothing.
+    static void Differences(const DrawRecording& before, const DrawRecording& after, std::vector<PixelRect>& out,
+                            std::size_t beforeFrom = 0, std::size_t afterFrom = 0);
     // How many ops the two share from the start.
     static std::size_t SharedHead(const DrawRecording& before, const DrawRecording& after);
+    // The last op that hides all of `screen`, or 0 when none does (what the first op is anyway).
+    std::size_t Cover(const PixelRect& screen) const;
 };
 
 // Draws into a frame buffer of premultiplied pixels, blending each source over what is there

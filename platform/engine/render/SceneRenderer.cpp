@@ -267,9 +267,12 @@ void SceneRenderer::RenderScreen(RenderTexture& target) {
     _recordingPass = false;
     _raster.SetRecording(nullptr);
     const bool sameTarget = _lastValid && _lastTarget == target.pixels() && _lastSize == std::pair(target.width(), target.height());
+    // An opaque page over the whole screen (a centre over the hub): what animates under it shows
+    // nowhere, so it is neither compared nor drawn.
+    const std::size_t cover = _recording.Cover(whole);
     std::size_t head = 0;
     if (sameTarget) {
-        DrawRecording::Differences(_lastRecording, _recording, _changed);
+        DrawRecording::Differences(_lastRecording, _recording, _changed, _lastCover, cover);
         MergeAreas(_changed, whole);
         head = DrawRecording::SharedHead(_lastRecording, _recording);
     } else {
@@ -278,6 +281,7 @@ void SceneRenderer::RenderScreen(RenderTexture& target) {
     // The base holds while the ops it was drawn from still open the frame.
     if (_baseValid && !(sameTarget && head >= _baseOps && SplitsAtItem(_baseOps))) _baseValid = false;
     std::swap(_lastRecording, _recording);
+    _lastCover = cover;
     _lastValid = true;
     _lastTarget = target.pixels();
     _lastSize = {target.width(), target.height()};
@@ -302,7 +306,11 @@ void SceneRenderer::RenderScreen(RenderTexture& target) {
     _restoreOps = _baseOps;
     // A whole pass keeps what stands still below its changes, when that is more than the base holds.
     if (_scissors.empty() && (!_restoring || BaseAt(head) > _baseOps)) _snapshotOps = BaseAt(head);
+    // Items under the cover are not drawn, so the screen holds no base below it.
+    if (_snapshotOps < cover) _snapshotOps = 0;
+    _coverOps = cover;
     DrawScreen(target);
+    _coverOps = 0;
     _restoring = false;
     _snapshotOps = 0;
     _scissors.clear();
@@ -332,6 +340,7 @@ void SceneRenderer::ClearTarget(std::uint32_t color) {
         const std::size_t index = _clearIndex++;
         // Under the base: its pixels already hold what the clear and the drawings after it left.
         if (_restoring && index < _clearOps.size() && _clearOps[index] < _restoreOps) return;
+        if (index < _clearOps.size() && _clearOps[index] < _coverOps) return;
     }
     _raster.Clear(color);
 }
@@ -602,7 +611,8 @@ void SceneRenderer::DrawItems(const View& view) {
             }
         }
         const bool underBase = _restoring && index < _itemOps.size() && _itemOps[index].second <= _restoreOps;
-        if (underBase || (_raster.scissored() && index < _itemBoxes.size() && OutsideScissors(_itemBoxes[index]))) {
+        const bool underCover = index < _itemOps.size() && _itemOps[index].second <= _coverOps;
+        if (underBase || underCover || (_raster.scissored() && index < _itemBoxes.size() && OutsideScissors(_itemBoxes[index]))) {
             if (item.kind == Item::Kind::Vector)
                 if (const auto still = _stillVectors.find(item.object); still != _stillVectors.end()) still->second.lastFrame = _frame;
             continue;

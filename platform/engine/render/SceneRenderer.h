@@ -288,6 +288,10 @@ private:
     std::size_t _restoreOps = 0;   // the ops the pass's start holds
     bool _startedFromBase = false;
     std::size_t _snapshotOps = 0;  // the pass keeps the screen as the base at this op (0: not)
+    // The op that hides the whole screen in the last recording and in the pass drawing it (0:
+    // none): items wholly under it are not drawn, and their changes are not looked for.
+    std::size_t _lastCover = 0;
+    std::size_t _coverOps = 0;
     // Whether each item's ops lie all before `ops` or all from it on.
     bool SplitsAtItem(std::size_t ops) const;
     // The last item start at or before `head` (0 when it is too early to be worth keeping).

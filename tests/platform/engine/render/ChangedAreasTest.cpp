@@ -194,6 +194,53 @@ TEST_F(ChangedAreasTest, FramesThatChangeAboveAStillSceneStartFromItAndMatchAWho
     }
 }
 
+TEST_F(ChangedAreasTest, WhatMovesUnderAnOpaquePageIsNotDrawnAndTheFrameMatchesAWholeRender) {
+    Camera* camera = PixelCamera("Main", 0.0f, CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color(0.1f, 0.2f, 0.3f, 1.0f));
+    Picture("Stripes", 4, 4, [](int x, int y) { return Color32(static_cast<std::uint8_t>(60 * x), 90, static_cast<std::uint8_t>(60 * y), 160); });
+    auto scene = Canvas();
+    Place(scene, "Backdrop", 0, 0, Width, Height).AddImage(Color::white(), "Stripes");
+    auto box = Place(scene, "Box", 4, 4, 8, 8);
+    box.AddImage(Color(1.0f, 0.0f, 0.0f, 0.6f));
+    auto page = Canvas("Page");
+    ui::Image* sheet = Place(page, "Sheet", 0, 0, Width, Height).AddImage(Color(0.9f, 0.9f, 0.8f, 0.5f));
+    auto badge = Place(page, "Badge", 30, 20, 6, 6);
+    ui::Image* badgeImage = badge.AddImage(Color::green());
+
+    SceneRenderer reference;
+    RenderTexture expected(Width, Height);
+    const auto matches = [&](const std::string& step) {
+        const RenderTexture& frame = Frame();
+        reference.RenderScreen(expected);
+        int differ = 0;
+        for (int i = 0; i < Width * Height; ++i) differ += frame.pixels()[i] != expected.pixels()[i];
+        EXPECT_EQ(differ, 0) << step;
+        return ChangedPixels();
+    };
+    const long long screen = static_cast<long long>(Width) * Height;
+    int step = 0;
+    const auto moveBox = [&] { box.rectTransform()->SetAnchoredPosition({static_cast<float>(6 + 7 * (++step % 5)), 10}); };
+    matches("the page half see-through over the scene");
+    moveBox();
+    EXPECT_GT(matches("the box moves under the see-through page"), 0);
+    sheet->SetColor(Color(0.9f, 0.9f, 0.8f, 1.0f));
+    EXPECT_EQ(matches("the page turns opaque"), screen);
+    moveBox();
+    EXPECT_EQ(matches("the box moves under the opaque page"), 0);
+    moveBox();
+    badgeImage->SetColor(Color::blue());
+    EXPECT_EQ(matches("the badge changes while the box moves under the page"), 36);
+    moveBox();
+    sheet->SetColor(Color(0.9f, 0.9f, 0.8f, 0.7f));
+    EXPECT_EQ(matches("the page fades: the box shows where it has moved to"), screen);
+    moveBox();
+    sheet->SetColor(Color(0.9f, 0.9f, 0.8f, 1.0f));
+    matches("opaque again");
+    moveBox();
+    page.gameObject()->SetActive(false);
+    EXPECT_EQ(matches("the page goes: the scene is drawn as it now stands"), screen);
+}
+
 TEST_F(ChangedAreasTest, AFrameDrawnOverByHandIsDrawnWholeNext) {
     auto canvas = Canvas();
     Place(canvas, "Box", 4, 4, 8, 8).AddImage(Color::red());

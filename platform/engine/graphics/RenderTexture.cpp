@@ -54,20 +54,33 @@ std::uint32_t RenderTexture::Premultiply(Color32 c) {
 
 void RenderTexture::PremultiplyRow(const Color32* straight, std::uint32_t* premultiplied, std::size_t count) {
     static_assert(sizeof(Color32) == 4);
-    for (std::size_t i = 0; i < count; ++i) {
-        std::uint32_t pixel;
-        std::memcpy(&pixel, straight + i, 4);
+    // (v × a + 127) / 255 without a division: exact for every v and a, and v itself at a = 255.
+    const auto one = [](std::uint32_t pixel) {
         const std::uint32_t a = pixel >> 24;
-        if (a == 255u) {
-            premultiplied[i] = pixel;
-            continue;
-        }
-        // (v × a + 127) / 255 without a division: exact for every v and a.
-        auto scale = [a](std::uint32_t v) {
+        const auto scale = [a](std::uint32_t v) {
             const std::uint32_t t = v * a + 128u;
             return (t + (t >> 8)) >> 8;
         };
-        premultiplied[i] = scale(pixel & 0xFFu) | (scale((pixel >> 8) & 0xFFu) << 8) | (scale((pixel >> 16) & 0xFFu) << 16) | (a << 24);
+        return scale(pixel & 0xFFu) | (scale((pixel >> 8) & 0xFFu) << 8) | (scale((pixel >> 16) & 0xFFu) << 16) | (a << 24);
+    };
+    // Most pictures are opaque in long runs: a run of opaque pixels is copied as it is.
+    constexpr std::size_t Run = 16;
+    std::size_t i = 0;
+    for (; i + Run <= count; i += Run) {
+        std::uint32_t run[Run];
+        std::memcpy(run, straight + i, sizeof run);
+        std::uint32_t all = 0xFFFFFFFFu;
+        for (std::uint32_t pixel : run) all &= pixel;
+        if ((all >> 24) == 255u) {
+            std::memcpy(premultiplied + i, run, sizeof run);
+            continue;
+        }
+        for (std::size_t j = 0; j < Run; ++j) premultiplied[i + j] = (run[j] >> 24) == 255u ? run[j] : one(run[j]);
+    }
+    for (; i < count; ++i) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, straight + i, 4);
+        premultiplied[i] = one(pixel);
     }
 }
 

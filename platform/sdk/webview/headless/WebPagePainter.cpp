@@ -496,26 +496,40 @@ void WebPagePainter::Paint(std::vector<std::uint32_t>& pixels, std::uint32_t bac
 }
 
 void WebPagePainter::Paint(engine::Texture2D& texture, std::uint32_t background) {
-    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t>& pixels = _painted;
     Paint(pixels, background);
     if (texture.width() != std::max(_width, 1) || texture.height() != std::max(_height, 1))
         texture.Reinitialize(std::max(_width, 1), std::max(_height, 1));
     if (_width == 0 || _height == 0) return;
     // The texture holds straight colours.
-    std::vector<std::uint8_t> bytes(pixels.size() * 4);
-    for (size_t i = 0; i < pixels.size(); ++i) {
+    std::vector<std::uint8_t>& bytes = _straight;
+    bytes.resize(pixels.size() * 4);
+    const auto unpremultiply = [&](size_t i) {
         const std::uint32_t p = pixels[i];
         const unsigned a = p >> 24;
-        if (a == 255) {  // most of a page: premultiplied and straight agree
+        if (a == 255) {
             std::memcpy(&bytes[i * 4], &p, 4);
-            continue;
+            return;
         }
         const auto straight = [a](unsigned v) { return a == 0 ? 0u : std::min(255u, (v * 255 + a / 2) / a); };
         bytes[i * 4 + 0] = static_cast<std::uint8_t>(straight(p & 0xFF));
         bytes[i * 4 + 1] = static_cast<std::uint8_t>(straight((p >> 8) & 0xFF));
         bytes[i * 4 + 2] = static_cast<std::uint8_t>(straight((p >> 16) & 0xFF));
         bytes[i * 4 + 3] = static_cast<std::uint8_t>(a);
+    };
+    // Most of a page is opaque, where premultiplied and straight agree: such runs are copied.
+    constexpr size_t Run = 16;
+    size_t i = 0;
+    for (; i + Run <= pixels.size(); i += Run) {
+        std::uint32_t all = 0xFFFFFFFFu;
+        for (size_t j = 0; j < Run; ++j) all &= pixels[i + j];
+        if ((all >> 24) == 255u) {
+            std::memcpy(&bytes[i * 4], &pixels[i], Run * 4);
+            continue;
+        }
+        for (size_t j = 0; j < Run; ++j) unpremultiply(i + j);
     }
+    for (; i < pixels.size(); ++i) unpremultiply(i);
     texture.SetPixelBlock(0, 0, _width, _height, bytes);
 }
 

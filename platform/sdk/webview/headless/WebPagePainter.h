@@ -86,6 +86,10 @@ private:
     float _scale = 1.0f;
     float _scrollY = 0;
     bool _laidOut = false;
+    // Kept between paints: a page painted each frame of a scroll would otherwise map and clear
+    // its two screens of memory afresh every time.
+    std::vector<std::uint32_t> _painted;
+    std::vector<std::uint8_t> _straight;
 };
 
 }  // namespace sdk::webview

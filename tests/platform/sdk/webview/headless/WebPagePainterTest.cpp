@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,39 @@ TEST_F(WebPagePainterTest, ScrollingMovesThePageAndStopsAtItsEnds) {
     EXPECT_FLOAT_EQ(painter.scrollY(), 700.0f);
     painter.ScrollBy(-9000);
     EXPECT_FLOAT_EQ(painter.scrollY(), 0.0f);
+}
+
+TEST_F(WebPagePainterTest, ATexturePaintHoldsTheStraightColoursOfEachPaintAlsoAfterAScroll) {
+    // Opaque and see-through stripes, so runs of both kinds and runs that mix them are met.
+    std::string html = "<body style='margin:0'>";
+    for (int i = 0; i < 30; ++i)
+        html += "<div style='height:10px;background:" + std::string(i % 3 == 0 ? "rgba(0,128,255,0.5)" : i % 3 == 1 ? "#ff8000" : "transparent") +
+                "'><span style='display:inline-block;width:" + std::to_string(7 + 13 * i) + "px;height:10px;background:#102030'></span></div>";
+    html += "</body>";
+    painter.Load(html, "http://127.0.0.1/page.html");
+    painter.SetViewport(403, 120, 1.0f);
+    engine::Texture2D texture(1, 1);
+    const auto matches = [&](const std::string& step) {
+        painter.Paint(texture, 0u);
+        painter.Paint(pixels, 0u);
+        const int width = painter.viewportWidth();
+        ASSERT_EQ(texture.width(), width) << step;
+        int differ = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t p = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+                const unsigned a = p >> 24;
+                const auto straight = [a](unsigned v) { return a == 0 ? 0u : std::min(255u, (v * 255 + a / 2) / a); };
+                const engine::Color32 c = texture.GetPixel(x, y);
+                differ += c.r != straight(p & 0xFF) || c.g != straight((p >> 8) & 0xFF) || c.b != straight((p >> 16) & 0xFF) || c.a != a;
+            }
+        EXPECT_EQ(differ, 0) << step;
+    };
+    matches("the top of the page");
+    painter.ScrollBy(37);
+    matches("scrolled");
+    painter.SetViewport(211, 120, 1.0f);
+    matches("a narrower viewport");
 }
 
 TEST_F(WebPagePainterTest, PicturesAreAskedForOnceAndDrawnWhenGiven) {

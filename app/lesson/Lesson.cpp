@@ -38,6 +38,8 @@
 #include "app/lesson/UISkipButton.h"
 #include "engine/graphics/TextMesh.h"
 #include "app/lesson/LessonWriteImageSaver.h"
+#include "app/lesson/SectorPicturesAhead.h"
+#include "engine/vector/SvgReadAhead.h"
 #include "app/lesson/SkipCharacterController.h"
 #include "app/lesson/LessonTobrik.h"
 #include "app/lesson/TobrikHolder.h"
@@ -505,6 +507,15 @@ engine::Routine Lesson::LoadSector(SectorLoadType loadType, SectorLoadData entry
         sector = entry.Reference.get();
         if (sector) sector->gameObject()->SetActive(true);
     } else {
+        // The sector's pictures are read on workers while the cover moves, rather than all in
+        // the frame that builds it; those not read in time are read as the sector wakes.
+        _sectorPictures = nullptr;
+        auto starting = SectorPicturesAhead::Start(entry.Path);
+        while (!starting.IsCompleted()) co_await engine::NextFrame();
+        SectorPicturesAhead ahead = starting.IsCompletedSuccessfully() ? starting.Result() : SectorPicturesAhead{};
+        for (int frame = 0; ahead.pictures && !ahead.pictures->IsDone() && frame < MaxFramesForPicturesAhead; ++frame)
+            co_await engine::NextFrame();
+        _sectorPictures = ahead.pictures;
         auto loading = Core::DownloadContents::RemoteContentsManager::InstantiateContentsAsync(entry.Path);
         while (!loading.IsCompleted()) co_await engine::NextFrame();
         engine::GameObject* made = loading.IsFaulted() ? nullptr : loading.Result();
@@ -563,6 +574,7 @@ engine::Routine Lesson::RunSector(std::string bgm, LessonSectorBase* sector) {
 }
 
 void Lesson::ClearSector() {
+    _sectorPictures = nullptr;
     if (!_currentSector) return;
     LessonSectorBase* sector = _currentSector.get();
     _currentSector = {};

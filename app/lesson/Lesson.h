@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ namespace engine {
 class Camera;
 class GameObject;
 }  // namespace engine
+
+namespace engine::vector {
+class SvgReadAhead;
+}
 
 namespace TBCommon {
 class SoundPlayer;
@@ -55,6 +60,9 @@ public:
     // The lesson scene's content: the controller, its services and the mascots' places.
     static constexpr const char* ScenePrefabPath = "Lesson/LessonScene";
     static constexpr float ReadyForInteractionDelay = 0.4f;
+    // How long a sector's build waits for its pictures read ahead: past this the rest are read
+    // as the sector wakes.
+    static constexpr int MaxFramesForPicturesAhead = 60;
     static constexpr int BackKeyPriority = 1;
 
     // The running lesson; none when there is none (a destroyed one counts as none).
@@ -177,6 +185,8 @@ private:
     // The sector retired for a common ending: deactivated, kept for the skip controller, released
     // at the end.
     engine::Ref<LessonSectorBase> _retiredSector;
+    // The current sector's pictures read ahead, for those it prepares after it is built.
+    std::shared_ptr<engine::vector::SvgReadAhead> _sectorPictures;
     bool _breakCurrentSector = false;
     bool _isFirstTimeDone = false;
     bool _isInResumeMode = false;

@@ -1,0 +1,146 @@
+#include "engine/vector/SvgReadAhead.h"
+
+#include <condition_variable>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+#include "engine/threading/WorkerPool.h"
+
+namespace engine::vector {
+
+struct SvgReadAhead::Entry {
+    enum class State { Waiting, Reading, Read, Dropped };
+
+    std::string key;
+    std::string document;
+    SvgImportSettings settings;
+    std::mutex mutex;  // guards the fields below
+    std::condition_variable read;
+    State state = State::Waiting;
+    std::shared_ptr<const VectorGraphic> graphic;  // none when the document cannot be read
+    int uses = 0;                                  // queued, less taken
+};
+
+namespace {
+
+// The same text under other settings is another picture.
+std::string KeyOf(std::string_view document, const SvgImportSettings& settings) {
+    const float numbers[] = {settings.tolerance, settings.pixelsPerUnit, settings.pivot.x, settings.pivot.y};
+    std::string key(document);
+    key.resize(document.size() + sizeof numbers);
+    std::memcpy(key.data() + document.size(), numbers, sizeof numbers);
+    return key;
+}
+
+// Every living batch's documents by key; an entry is in it until used up or its batch goes.
+// Never destroyed, so a batch that outlives the statics still finds them.
+std::mutex& RegistryMutex() {
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+std::map<std::string, std::shared_ptr<SvgReadAhead::Entry>, std::less<>>& Registry() {
+    static auto* registry = new std::map<std::string, std::shared_ptr<SvgReadAhead::Entry>, std::less<>>;
+    return *registry;
+}
+
+void Forget(const std::shared_ptr<SvgReadAhead::Entry>& entry) {
+    const std::lock_guard lock(RegistryMutex());
+    auto& registry = Registry();
+    if (const auto it = registry.find(entry->key); it != registry.end() && it->second == entry) registry.erase(it);
+}
+
+void ReadOnWorker(const std::shared_ptr<SvgReadAhead::Entry>& entry) {
+    {
+        const std::lock_guard lock(entry->mutex);
+        if (entry->state != SvgReadAhead::Entry::State::Waiting) return;
+        entry->state = SvgReadAhead::Entry::State::Reading;
+    }
+    std::shared_ptr<const VectorGraphic> graphic = SvgDocument::Load(entry->document, {}, nullptr, entry->settings);
+    {
+        const std::lock_guard lock(entry->mutex);
+        entry->graphic = std::move(graphic);
+        entry->state = SvgReadAhead::Entry::State::Read;
+    }
+    entry->read.notify_all();
+}
+
+}  // namespace
+
+SvgReadAhead::SvgReadAhead() : SvgReadAhead(WorkerPool::Shared()) {}
+
+SvgReadAhead::SvgReadAhead(WorkerPool& pool) : _pool(pool) {}
+
+SvgReadAhead::~SvgReadAhead() {
+    for (const auto& entry : _entries) {
+        {
+            const std::lock_guard lock(entry->mutex);
+            if (entry->state == Entry::State::Waiting) entry->state = Entry::State::Dropped;
+            entry->graphic = nullptr;
+        }
+        Forget(entry);
+    }
+}
+
+void SvgReadAhead::Queue(std::string document, const SvgImportSettings& settings) {
+    if (document.empty()) return;
+    ++_queued;
+    std::string key = KeyOf(document, settings);
+    std::shared_ptr<Entry> entry;
+    {
+        const std::lock_guard lock(RegistryMutex());
+        auto& registry = Registry();
+        if (const auto it = registry.find(key); it != registry.end()) {
+            entry = it->second;
+        } else {
+            entry = std::make_shared<Entry>();
+            entry->key = key;
+            entry->document = std::move(document);
+            entry->settings = settings;
+            registry.emplace(std::move(key), entry);
+            _entries.push_back(entry);
+            _pool.Post([entry] { ReadOnWorker(entry); });
+        }
+    }
+    const std::lock_guard lock(entry->mutex);
+    ++entry->uses;
+}
+
+bool SvgReadAhead::IsDone() const {
+    for (const auto& entry : _entries) {
+        const std::lock_guard lock(entry->mutex);
+        if (entry->state == Entry::State::Waiting || entry->state == Entry::State::Reading) return false;
+    }
+    return true;
+}
+
+std::shared_ptr<VectorGraphic> SvgReadAhead::Take(std::string_view document, const SvgImportSettings& settings,
+                                                  const std::string& name) {
+    std::shared_ptr<Entry> entry;
+    {
+        const std::lock_guard lock(RegistryMutex());
+        const auto& registry = Registry();
+        if (registry.empty()) return nullptr;
+        const auto it = registry.find(KeyOf(document, settings));
+        if (it == registry.end()) return nullptr;
+        entry = it->second;
+    }
+    std::shared_ptr<const VectorGraphic> graphic;
+    bool usedUp = false;
+    {
+        std::unique_lock lock(entry->mutex);
+        // Not started: reading it here costs no more than waiting for a worker to start it.
+        if (entry->state == Entry::State::Waiting) entry->state = Entry::State::Dropped;
+        entry->read.wait(lock, [&entry] { return entry->state != Entry::State::Reading; });
+        graphic = entry->graphic;
+        if (graphic && --entry->uses <= 0) {
+            entry->graphic = nullptr;
+            usedUp = true;
+        }
+    }
+    if (usedUp) Forget(entry);
+    if (!graphic) return nullptr;
+    return std::make_shared<VectorGraphic>(name, graphic->mesh(), graphic->rect(), graphic->pixelsPerUnit(), graphic->pivot());
+}
+
+}  // namespace engine::vector

@@ -515,6 +515,7 @@ engine::Routine Lesson::LoadSector(SectorLoadType loadType, SectorLoadData entry
         SectorPicturesAhead ahead = starting.IsCompletedSuccessfully() ? starting.Result() : SectorPicturesAhead{};
         for (int frame = 0; ahead.pictures && !ahead.pictures->IsDone() && frame < MaxFramesForPicturesAhead; ++frame)
             co_await engine::NextFrame();
+        if (ahead.pictures) Log(engine::Format("{0}: {1} pictures read ahead", entry.Path, ahead.pictures->queued()));
         _sectorPictures = ahead.pictures;
         auto loading = Core::DownloadContents::RemoteContentsManager::InstantiateContentsAsync(entry.Path);
         while (!loading.IsCompleted()) co_await engine::NextFrame();

@@ -38,7 +38,7 @@
 #include "app/lesson/UISkipButton.h"
 #include "engine/graphics/TextMesh.h"
 #include "app/lesson/LessonWriteImageSaver.h"
-#include "app/lesson/SectorPicturesAhead.h"
+#include "app/lesson/PrefabPicturesAhead.h"
 #include "engine/vector/SvgReadAhead.h"
 #include "app/lesson/SkipCharacterController.h"
 #include "app/lesson/LessonTobrik.h"
@@ -510,11 +510,8 @@ engine::Routine Lesson::LoadSector(SectorLoadType loadType, SectorLoadData entry
         // The sector's pictures are read on workers while the cover moves, rather than all in
         // the frame that builds it; those not read in time are read as the sector wakes.
         _sectorPictures = nullptr;
-        auto starting = SectorPicturesAhead::Start(entry.Path);
-        while (!starting.IsCompleted()) co_await engine::NextFrame();
-        SectorPicturesAhead ahead = starting.IsCompletedSuccessfully() ? starting.Result() : SectorPicturesAhead{};
-        for (int frame = 0; ahead.pictures && !ahead.pictures->IsDone() && frame < MaxFramesForPicturesAhead; ++frame)
-            co_await engine::NextFrame();
+        PrefabPicturesAhead ahead;
+        co_await PrefabPicturesAhead::ReadAhead(entry.Path, ahead);
         if (ahead.pictures) Log(engine::Format("{0}: {1} pictures read ahead", entry.Path, ahead.pictures->queued()));
         _sectorPictures = ahead.pictures;
         auto loading = Core::DownloadContents::RemoteContentsManager::InstantiateContentsAsync(entry.Path);

@@ -60,9 +60,6 @@ public:
     // The lesson scene's content: the controller, its services and the mascots' places.
     static constexpr const char* ScenePrefabPath = "Lesson/LessonScene";
     static constexpr float ReadyForInteractionDelay = 0.4f;
-    // How long a sector's build waits for its pictures read ahead: past this the rest are read
-    // as the sector wakes.
-    static constexpr int MaxFramesForPicturesAhead = 60;
     static constexpr int BackKeyPriority = 1;
 
     // The running lesson; none when there is none (a destroyed one counts as none).

@@ -1,5 +1,6 @@
 #include "engine/vector/SvgReadAhead.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <map>
@@ -13,13 +14,13 @@ struct SvgReadAhead::Entry {
     enum class State { Waiting, Reading, Read, Dropped };
 
     std::string key;
+    int batches = 0;  // living batches that queued it; guarded by the registry's mutex
     std::string document;
     SvgImportSettings settings;
     std::mutex mutex;  // guards the fields below
     std::condition_variable read;
     State state = State::Waiting;
     std::shared_ptr<const VectorGraphic> graphic;  // none when the document cannot be read
-    int uses = 0;                                  // queued, less taken
 };
 
 namespace {
@@ -33,7 +34,7 @@ std::string KeyOf(std::string_view document, const SvgImportSettings& settings) 
     return key;
 }
 
-// Every living batch's documents by key; an entry is in it until used up or its batch goes.
+// Every living batch's documents by key; an entry is in it until its batch goes.
 // Never destroyed, so a batch that outlives the statics still finds them.
 std::mutex& RegistryMutex() {
     static auto* mutex = new std::mutex;
@@ -42,12 +43,6 @@ std::mutex& RegistryMutex() {
 std::map<std::string, std::shared_ptr<SvgReadAhead::Entry>, std::less<>>& Registry() {
     static auto* registry = new std::map<std::string, std::shared_ptr<SvgReadAhead::Entry>, std::less<>>;
     return *registry;
-}
-
-void Forget(const std::shared_ptr<SvgReadAhead::Entry>& entry) {
-    const std::lock_guard lock(RegistryMutex());
-    auto& registry = Registry();
-    if (const auto it = registry.find(entry->key); it != registry.end() && it->second == entry) registry.erase(it);
 }
 
 void ReadOnWorker(const std::shared_ptr<SvgReadAhead::Entry>& entry) {
@@ -74,11 +69,14 @@ SvgReadAhead::SvgReadAhead(WorkerPool& pool) : _pool(pool) {}
 SvgReadAhead::~SvgReadAhead() {
     for (const auto& entry : _entries) {
         {
-            const std::lock_guard lock(entry->mutex);
-            if (entry->state == Entry::State::Waiting) entry->state = Entry::State::Dropped;
-            entry->graphic = nullptr;
+            const std::lock_guard lock(RegistryMutex());
+            // Another living batch that queued it too keeps it.
+            if (--entry->batches > 0) continue;
+            Registry().erase(entry->key);
         }
-        Forget(entry);
+        const std::lock_guard lock(entry->mutex);
+        if (entry->state == Entry::State::Waiting) entry->state = Entry::State::Dropped;
+        entry->graphic = nullptr;
     }
 }
 
@@ -86,24 +84,20 @@ void SvgReadAhead::Queue(std::string document, const SvgImportSettings& settings
     if (document.empty()) return;
     ++_queued;
     std::string key = KeyOf(document, settings);
-    std::shared_ptr<Entry> entry;
-    {
-        const std::lock_guard lock(RegistryMutex());
-        auto& registry = Registry();
-        if (const auto it = registry.find(key); it != registry.end()) {
-            entry = it->second;
-        } else {
-            entry = std::make_shared<Entry>();
-            entry->key = key;
-            entry->document = std::move(document);
-            entry->settings = settings;
-            registry.emplace(std::move(key), entry);
-            _entries.push_back(entry);
-            _pool.Post([entry] { ReadOnWorker(entry); });
-        }
+    const std::lock_guard lock(RegistryMutex());
+    auto& registry = Registry();
+    auto it = registry.find(key);
+    if (it == registry.end()) {
+        auto entry = std::make_shared<Entry>();
+        entry->key = key;
+        entry->document = std::move(document);
+        entry->settings = settings;
+        it = registry.emplace(std::move(key), entry).first;
+        _pool.Post([entry] { ReadOnWorker(entry); });
     }
-    const std::lock_guard lock(entry->mutex);
-    ++entry->uses;
+    if (std::find(_entries.begin(), _entries.end(), it->second) != _entries.end()) return;
+    ++it->second->batches;
+    _entries.push_back(it->second);
 }
 
 bool SvgReadAhead::IsDone() const {
@@ -126,19 +120,13 @@ std::shared_ptr<VectorGraphic> SvgReadAhead::Take(std::string_view document, con
         entry = it->second;
     }
     std::shared_ptr<const VectorGraphic> graphic;
-    bool usedUp = false;
     {
         std::unique_lock lock(entry->mutex);
         // Not started: reading it here costs no more than waiting for a worker to start it.
         if (entry->state == Entry::State::Waiting) entry->state = Entry::State::Dropped;
         entry->read.wait(lock, [&entry] { return entry->state != Entry::State::Reading; });
         graphic = entry->graphic;
-        if (graphic && --entry->uses <= 0) {
-            entry->graphic = nullptr;
-            usedUp = true;
-        }
     }
-    if (usedUp) Forget(entry);
     if (!graphic) return nullptr;
     return std::make_shared<VectorGraphic>(name, graphic->mesh(), graphic->rect(), graphic->pixelsPerUnit(), graphic->pivot());
 }

@@ -19,8 +19,8 @@ namespace engine::vector {
 // the finished result instead of reading the document on the main thread. Taking gives what
 // SvgDocument::Load gives for the same text, settings and name: a document still being read is
 // waited for; one whose reading has not started, or that cannot be read, is left to the caller
-// to read now, as without the batch, so its errors are the same. A document is kept until it
-// has been taken as often as it was queued, or the batch goes.
+// to read now, as without the batch, so its errors are the same. A document read serves every
+// picture of it (copies of a board's card too) until the batch goes.
 // Threads: Queue, IsDone, Take and the destructor on the main thread; the reading on the pool.
 class SvgReadAhead {
 public:
@@ -32,7 +32,7 @@ public:
     SvgReadAhead& operator=(const SvgReadAhead&) = delete;
 
     void Queue(std::string document, const SvgImportSettings& settings = {});
-    // Documents queued (each queuing counts).
+    // Documents queued (each queuing counts, the same document twice too).
     int queued() const { return _queued; }
     // True once no document of the batch is waiting or being read.
     bool IsDone() const;

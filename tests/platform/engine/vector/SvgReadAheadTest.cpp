@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/EngineTest.h"
@@ -134,29 +136,45 @@ TEST_F(SvgReadAheadTest, ADocumentNotStartedIsLeftToTheCallerAndNeverReadByTheWo
     EXPECT_EQ(SvgReadAhead::Take(Badge, {}, "Card"), nullptr);
 }
 
-// Each queuing serves one picture; other settings, a gone batch or more pictures than queued
-// read their document themselves.
-TEST_F(SvgReadAheadTest, AReadDocumentServesAsManyPicturesAsItWasQueuedFor) {
+// A read document serves every picture of it, each under its own name, while a batch that
+// queued it lives; other settings are another document.
+TEST_F(SvgReadAheadTest, AReadDocumentServesEveryPictureOfItWhileABatchThatQueuedItLives) {
+    auto first = std::make_unique<SvgReadAhead>();
+    first->Queue(Badge);
+    first->Queue(Badge);
+    EXPECT_EQ(first->queued(), 2);
+    ASSERT_TRUE(WaitDone(*first));
+    SvgImportSettings other;
+    other.pixelsPerUnit = 50;
+    EXPECT_EQ(SvgReadAhead::Take(Badge, other, "Other"), nullptr);
+    std::vector<std::shared_ptr<VectorGraphic>> cards;
+    for (const char* name : {"Card", "Card(Clone)", "Card(Clone)"}) {
+        cards.push_back(SvgReadAhead::Take(Badge, {}, name));
+        ASSERT_TRUE(cards.back()) << name;
+        EXPECT_EQ(cards.back()->name(), name);
+    }
+    EXPECT_NE(cards[1], cards[2]) << "each picture has its own";
+
+    SvgReadAhead second;
+    second.Queue(Badge);
+    first.reset();
+    EXPECT_TRUE(SvgReadAhead::Take(Badge, {}, "Kept")) << "the second batch keeps it";
+}
+
+TEST_F(SvgReadAheadTest, AGoneBatchLeavesItsDocumentsToTheirPictures) {
     {
         SvgReadAhead batch;
         batch.Queue(Badge);
-        batch.Queue(Badge);
-        EXPECT_EQ(batch.queued(), 2);
-        ASSERT_TRUE(WaitDone(batch));
-        SvgImportSettings other;
-        other.pixelsPerUnit = 50;
-        EXPECT_EQ(SvgReadAhead::Take(Badge, other, "Other"), nullptr);
-        const auto first = SvgReadAhead::Take(Badge, {}, "First");
-        const auto second = SvgReadAhead::Take(Badge, {}, "Second");
-        ASSERT_TRUE(first && second);
-        EXPECT_EQ(first->name(), "First");
-        EXPECT_EQ(second->name(), "Second");
-        EXPECT_NE(first, second) << "each picture has its own";
-        EXPECT_EQ(SvgReadAhead::Take(Badge, {}, "Third"), nullptr);
-        batch.Queue(Badge);
         ASSERT_TRUE(WaitDone(batch));
     }
-    EXPECT_EQ(SvgReadAhead::Take(Badge, {}, "Late"), nullptr) << "the batch is gone";
+    EXPECT_EQ(SvgReadAhead::Take(Badge, {}, "Late"), nullptr);
+    HeldPool held;
+    {
+        SvgReadAhead unread(held.pool);
+        unread.Queue(Badge);
+    }
+    held.Release();
+    EXPECT_EQ(SvgReadAhead::Take(Badge, {}, "Late"), nullptr);
 }
 
 // A document that cannot be read is read again by its picture, which logs why, as always.

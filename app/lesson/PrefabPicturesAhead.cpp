@@ -1,4 +1,4 @@
-#include "app/lesson/SectorPicturesAhead.h"
+#include "app/lesson/PrefabPicturesAhead.h"
 
 #include <exception>
 #include <nlohmann/json.hpp>
@@ -19,8 +19,8 @@ namespace TB::QL::Lesson {
 using Core::DownloadContents::AddressableDownloader;
 using Core::DownloadContents::RemoteContentsManager;
 
-engine::Task<SectorPicturesAhead> SectorPicturesAhead::Start(std::string address) {
-    SectorPicturesAhead ahead;
+engine::Task<PrefabPicturesAhead> PrefabPicturesAhead::Start(std::string address) {
+    PrefabPicturesAhead ahead;
     // Another downloader (a test's) builds sectors its own way; before initialisation a look-up
     // would start the catalogue's fetch early.
     if (!dynamic_cast<AddressableDownloader*>(RemoteContentsManager::Downloader()) || !engine::Addressables::IsInitialized())
@@ -43,7 +43,14 @@ engine::Task<SectorPicturesAhead> SectorPicturesAhead::Start(std::string address
     co_return ahead;
 }
 
-std::shared_ptr<engine::vector::SvgReadAhead> SectorPicturesAhead::QueuePictures(const engine::ObjectTree& tree) {
+engine::Routine PrefabPicturesAhead::ReadAhead(std::string address, PrefabPicturesAhead& into) {
+    auto starting = Start(std::move(address));
+    while (!starting.IsCompleted()) co_await engine::NextFrame();
+    into = starting.IsCompletedSuccessfully() ? starting.Result() : PrefabPicturesAhead{};
+    for (int frame = 0; into.pictures && !into.pictures->IsDone() && frame < MaxFrames; ++frame) co_await engine::NextFrame();
+}
+
+std::shared_ptr<engine::vector::SvgReadAhead> PrefabPicturesAhead::QueuePictures(const engine::ObjectTree& tree) {
     std::shared_ptr<engine::vector::SvgReadAhead> pictures;
     for (const auto& component : tree.components) {
         if (!component.type || component.type->type() != typeid(engine::vector::SvgPicture)) continue;

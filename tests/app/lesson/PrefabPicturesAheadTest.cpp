@@ -1,4 +1,4 @@
-#include "app/lesson/SectorPicturesAhead.h"
+#include "app/lesson/PrefabPicturesAhead.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,12 @@ namespace {
 constexpr const char* Dot = R"(<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><circle cx=\"5\" cy=\"5\" r=\"4\" fill=\"#fc0\"/></svg>)";
 constexpr const char* DotText = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><circle cx="5" cy="5" r="4" fill="#fc0"/></svg>)";
 
-class SectorPicturesAheadTest : public engine::testing::EngineTest {};
+class PrefabPicturesAheadTest : public engine::testing::EngineTest {};
 
 // The sector's own documents are queued at the scales its pictures read them at (none or less
 // than none: the default), two pictures of one document twice; a picture named as a resource is
 // read as it wakes. Built, every picture is the one it would have read itself.
-TEST_F(SectorPicturesAheadTest, ABuiltSectorTakesEveryPictureItsPrefabCarries) {
+TEST_F(PrefabPicturesAheadTest, ABuiltSectorTakesEveryPictureItsPrefabCarries) {
     WriteResource("Pictures/Star.svg", DotText);
     const std::string picture = R"({"type": "SvgPicture", "fields": {"svg": ")" + std::string(Dot) + R"(", "pixelsPerUnit": )";
     WriteResource("Test/Sector.prefab.json", R"({"root": {"name": "Sector", "children": [
@@ -37,17 +37,11 @@ TEST_F(SectorPicturesAheadTest, ABuiltSectorTakesEveryPictureItsPrefabCarries) {
     const auto file = engine::ContentFiles::LoadPrefab("Test/Sector", &errors);
     ASSERT_TRUE(file) << errors.ToString();
 
-    const auto pictures = SectorPicturesAhead::QueuePictures(file->tree());
+    const auto pictures = PrefabPicturesAhead::QueuePictures(file->tree());
     ASSERT_TRUE(pictures);
     EXPECT_EQ(pictures->queued(), 3);
     for (int i = 0; i < 5000 && !pictures->IsDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(pictures->IsDone());
-
-    // One of each read document taken here: queued at the scale the picture reads it at.
-    engine::vector::SvgImportSettings big;
-    big.pixelsPerUnit = 20;
-    EXPECT_TRUE(engine::vector::SvgReadAhead::Take(DotText, big, "Early"));
-    EXPECT_TRUE(engine::vector::SvgReadAhead::Take(DotText, {}, "Early"));
 
     auto* root = file->Build();
     root->transform()->Find("Plain")->gameObject()->SetActive(true);
@@ -57,15 +51,19 @@ TEST_F(SectorPicturesAheadTest, ABuiltSectorTakesEveryPictureItsPrefabCarries) {
         EXPECT_EQ(renderer->vectorGraphics()->name(), name);
         EXPECT_EQ(renderer->vectorGraphics()->pixelsPerUnit(), scale) << name;
     }
-    EXPECT_EQ(engine::vector::SvgReadAhead::Take(DotText, big, "Extra"), nullptr) << "the second queued at 20 was taken by the build";
+    // Read at the scales the pictures read them at.
+    engine::vector::SvgImportSettings big;
+    big.pixelsPerUnit = 20;
+    EXPECT_TRUE(engine::vector::SvgReadAhead::Take(DotText, big, "Extra"));
+    EXPECT_TRUE(engine::vector::SvgReadAhead::Take(DotText, {}, "Extra"));
 }
 
-TEST_F(SectorPicturesAheadTest, ASectorWithoutDocumentsOfItsOwnQueuesNothing) {
+TEST_F(PrefabPicturesAheadTest, ASectorWithoutDocumentsOfItsOwnQueuesNothing) {
     WriteResource("Test/Bare.prefab.json", R"({"root": {"name": "Bare", "components": [{"type": "SvgPicture", "fields": {"svg": ""}}]}})");
     engine::ContentErrors errors;
     const auto file = engine::ContentFiles::LoadPrefab("Test/Bare", &errors);
     ASSERT_TRUE(file) << errors.ToString();
-    EXPECT_EQ(SectorPicturesAhead::QueuePictures(file->tree()), nullptr);
+    EXPECT_EQ(PrefabPicturesAhead::QueuePictures(file->tree()), nullptr);
 }
 
 }  // namespace

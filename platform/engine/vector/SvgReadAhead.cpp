@@ -51,7 +51,13 @@ void ReadOnWorker(const std::shared_ptr<SvgReadAhead::Entry>& entry) {
         if (entry->state != SvgReadAhead::Entry::State::Waiting) return;
         entry->state = SvgReadAhead::Entry::State::Reading;
     }
-    std::shared_ptr<const VectorGraphic> graphic = SvgDocument::Load(entry->document, {}, nullptr, entry->settings);
+    std::shared_ptr<const VectorGraphic> graphic;
+    try {
+        graphic = SvgDocument::Load(entry->document, {}, nullptr, entry->settings);
+    } catch (...) {
+        // Left to the picture, which meets the same failure where it can report it; a take
+        // waiting here must not wait for ever.
+    }
     {
         const std::lock_guard lock(entry->mutex);
         entry->graphic = std::move(graphic);
@@ -93,7 +99,11 @@ void SvgReadAhead::Queue(std::string document, const SvgImportSettings& settings
         entry->document = std::move(document);
         entry->settings = settings;
         it = registry.emplace(std::move(key), entry).first;
-        _pool.Post([entry] { ReadOnWorker(entry); });
+        // A pool shutting down takes nothing: the pictures read it themselves.
+        if (!_pool.Post([entry] { ReadOnWorker(entry); })) {
+            const std::lock_guard entryLock(entry->mutex);
+            entry->state = Entry::State::Dropped;
+        }
     }
     if (std::find(_entries.begin(), _entries.end(), it->second) != _entries.end()) return;
     ++it->second->batches;

@@ -18,7 +18,6 @@
 #include "app/lesson/ILessonSetup.h"
 #include "app/lesson/Lesson.h"
 #include "app/lesson/LessonUtilsHolder.h"
-#include "app/lesson/PrefabPicturesAhead.h"
 #include "app/activities/IActivity.h"
 #include "app/lesson/activities/ICharacterActivity.h"
 #include "app/lesson/activities/LessonActivityLog.h"
@@ -244,11 +243,6 @@ engine::Routine ChallengeQuestionController::LoadQuestion(std::size_t slot, Chal
     if (addresses.empty()) co_return;
     const std::size_t pick = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(addresses.size())));
     const std::string address = addresses[pick];
-    // The board's pictures are read on workers first, so the frame that builds it stays short.
-    PrefabPicturesAhead ahead;
-    co_await PrefabPicturesAhead::ReadAhead(address, ahead);
-    if (_disposed) co_return;
-    if (ahead.pictures) _picturesAhead.push_back(ahead.pictures);
     auto loading = Remote::InstantiateContentsAsync(address, InitPosition, engine::Quaternion::identity());
     co_await ::Utils::CoroutineTaskHelper::AsCoroutine(loading);
     engine::GameObject* made = loading.IsFaulted() ? nullptr : loading.Result();
@@ -510,7 +504,6 @@ void ChallengeQuestionController::Dispose() {
     for (auto& object : _cacheObjectList)
         if (object) Remote::ReleaseContent(object.get());
     _cacheObjectList.clear();
-    _picturesAhead.clear();
     _onInited.clear();
     _disposed = true;
 }

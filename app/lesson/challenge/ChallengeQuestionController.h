@@ -17,9 +17,6 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
-namespace engine::vector {
-class SvgReadAhead;
-}
 namespace TBCommon {
 class SoundPlayer;
 }
@@ -125,8 +122,6 @@ private:
     std::map<ChallengeQuestionType, std::vector<std::string>> _questionDic;
     std::vector<ChallengeQuestionType> _types;
     std::vector<engine::Ref<engine::GameObject>> _cacheObjectList;
-    // The boards' pictures read ahead, for those they prepare after they are built.
-    std::vector<std::shared_ptr<engine::vector::SvgReadAhead>> _picturesAhead;
     std::vector<engine::Ref<TBCommon::SoundPlayer>> _cacheSoundPlayerList;
     std::vector<engine::Ref<Core::ActivityManager>> _activityManagerList;
     engine::Ref<LessonUtilsHolder> _utilsHolder;

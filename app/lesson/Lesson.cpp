@@ -38,6 +38,8 @@
 #include "app/lesson/UISkipButton.h"
 #include "engine/graphics/TextMesh.h"
 #include "app/lesson/LessonWriteImageSaver.h"
+#include "app/lesson/PrefabPicturesAhead.h"
+#include "engine/vector/SvgReadAhead.h"
 #include "app/lesson/SkipCharacterController.h"
 #include "app/lesson/LessonTobrik.h"
 #include "app/lesson/TobrikHolder.h"
@@ -505,6 +507,13 @@ engine::Routine Lesson::LoadSector(SectorLoadType loadType, SectorLoadData entry
         sector = entry.Reference.get();
         if (sector) sector->gameObject()->SetActive(true);
     } else {
+        // The sector's pictures are read on workers while the cover moves, rather than all in
+        // the frame that builds it; those not read in time are read as the sector wakes.
+        _sectorPictures = nullptr;
+        PrefabPicturesAhead ahead;
+        co_await PrefabPicturesAhead::ReadAhead(entry.Path, ahead);
+        if (ahead.pictures) Log(engine::Format("{0}: {1} pictures read ahead", entry.Path, ahead.pictures->queued()));
+        _sectorPictures = ahead.pictures;
         auto loading = Core::DownloadContents::RemoteContentsManager::InstantiateContentsAsync(entry.Path);
         while (!loading.IsCompleted()) co_await engine::NextFrame();
         engine::GameObject* made = loading.IsFaulted() ? nullptr : loading.Result();
@@ -563,6 +572,7 @@ engine::Routine Lesson::RunSector(std::string bgm, LessonSectorBase* sector) {
 }
 
 void Lesson::ClearSector() {
+    _sectorPictures = nullptr;
     if (!_currentSector) return;
     LessonSectorBase* sector = _currentSector.get();
     _currentSector = {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ namespace engine {
 class Camera;
 class GameObject;
 }  // namespace engine
+
+namespace engine::vector {
+class SvgReadAhead;
+}
 
 namespace TBCommon {
 class SoundPlayer;
@@ -177,6 +182,8 @@ private:
     // The sector retired for a common ending: deactivated, kept for the skip controller, released
     // at the end.
     engine::Ref<LessonSectorBase> _retiredSector;
+    // The current sector's pictures read ahead, for those it prepares after it is built.
+    std::shared_ptr<engine::vector::SvgReadAhead> _sectorPictures;
     bool _breakCurrentSector = false;
     bool _isFirstTimeDone = false;
     bool _isInResumeMode = false;

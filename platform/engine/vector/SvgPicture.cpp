@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/vector/SvgDocument.h"
+#include "engine/vector/SvgReadAhead.h"
 #include "engine/vector/VectorRenderer.h"
 
 namespace engine::vector {
@@ -25,7 +26,8 @@ void SvgPicture::Prepare() {
     if (document.empty()) return;
     SvgImportSettings settings;
     if (pixelsPerUnit > 0) settings.pixelsPerUnit = pixelsPerUnit;
-    auto graphic = SvgDocument::Load(document, gameObject()->name(), &error, settings);
+    auto graphic = SvgReadAhead::Take(document, settings, gameObject()->name());
+    if (!graphic) graphic = SvgDocument::Load(document, gameObject()->name(), &error, settings);
     if (!graphic) {
         Debug::LogError("SvgPicture: the picture of '" + gameObject()->name() + "' cannot be drawn: " + error);
         return;

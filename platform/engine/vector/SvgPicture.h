@@ -13,7 +13,8 @@ namespace engine::vector {
 // picture units to a world unit, its view box centred on the object, in drawing order
 // `sortingOrder`. Without `svg`, `picture` names the document as a built-in resource (an .svg
 // file under Resources, "Pictures/Items/Apple"). A copy shares the picture already drawn. A
-// document that cannot be read is logged with the object's name, and nothing is drawn. Main
+// document that cannot be read is logged with the object's name, and nothing is drawn. A
+// document that a living SvgReadAhead batch has read is taken from it, not read again. Main
 // thread only.
 class SvgPicture : public Behaviour {
 public:

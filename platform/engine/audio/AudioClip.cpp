@@ -88,7 +88,9 @@ struct AudioClip::Decoding {
             state = State::Done;
         }
         done.notify_all();
-        if (!error.empty() && tellOn) tellOn->Post([error = std::move(error)] { Debug::LogError(error); });
+        // Let go of the runner once told: a clip may outlive its frame loop.
+        const auto tell = std::move(tellOn);
+        if (!error.empty() && tell) tell->Post([error = std::move(error)] { Debug::LogError(error); });
     }
 };
 

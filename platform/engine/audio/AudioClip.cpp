@@ -11,7 +11,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/diagnostics/Debug.h"
 #include "engine/threading/MainThreadRunner.h"
-#include "engine/threading/WorkerPool.h"
+#include "engine/threading/WorkerQueue.h"
 
 namespace engine {
 namespace {
@@ -27,6 +27,14 @@ std::map<std::string, std::weak_ptr<AudioClip>>& LoadedClips() {
 }
 
 const StaticStateReset reset("engine::AudioClip", [] { LoadedClips().clear(); });
+
+// The decodes Load asks for, taken by one or two workers in the order asked: a scene that loads
+// its sound lists in one frame wakes two threads rather than one per sound, each of which would
+// take a core from that very frame on a loaded machine.
+WorkerQueue& Decodes() {
+    static WorkerQueue decodes(2, 8);
+    return decodes;
+}
 
 bool Fail(std::string& reason, std::string why) {
     reason = std::move(why);
@@ -49,14 +57,41 @@ std::string CannotDecode(const std::filesystem::path& file, const std::string& r
 
 }  // namespace
 
-// What a worker hands the clip it decodes. `mutex` guards `finished`; `samples` and `error` are
-// the worker's until `finished` is set and read-only after.
+// A clip's decode, queued for the workers. Whoever finds it queued decodes it: a worker of the
+// queue, or a reader that would otherwise wait behind the sounds queued before it. `mutex`
+// guards `state`; `samples` belong to the decoder until `state` is Done and are read-only after.
 struct AudioClip::Decoding {
+    enum class State { Queued, Running, Done };
+
+    std::filesystem::path file;
+    std::shared_ptr<MainThreadRunner> tellOn;  // where a failure is logged, as every load failure is
     std::mutex mutex;
     std::condition_variable done;
-    bool finished = false;
+    State state = State::Queued;
     Samples samples;
-    std::string error;
+
+    bool Claim() {
+        const std::lock_guard lock(mutex);
+        if (state != State::Queued) return false;
+        state = State::Running;
+        return true;
+    }
+
+    void Run() {
+        Samples decoded;
+        std::string reason;
+        std::string error;
+        if (!DecodeFile(file, decoded, reason)) error = CannotDecode(file, reason);
+        {
+            const std::lock_guard lock(mutex);
+            samples = std::move(decoded);
+            state = State::Done;
+        }
+        done.notify_all();
+        // Let go of the runner once told: a clip may outlive its frame loop.
+        const auto tell = std::move(tellOn);
+        if (!error.empty() && tell) tell->Post([error = std::move(error)] { Debug::LogError(error); });
+    }
 };
 
 const std::vector<std::string>& AudioClip::FileExtensions() {
@@ -79,8 +114,10 @@ const AudioClip::Samples& AudioClip::Ready() const {
 }
 
 const AudioClip::Samples& AudioClip::Wait() const {
+    // Not started yet: decoding it here is sooner than waiting for the queue to reach it.
+    if (_decoding->Claim()) _decoding->Run();
     std::unique_lock lock(_decoding->mutex);
-    _decoding->done.wait(lock, [this] { return _decoding->finished; });
+    _decoding->done.wait(lock, [this] { return _decoding->state == Decoding::State::Done; });
     _ready.store(&_decoding->samples, std::memory_order_release);
     return _decoding->samples;
 }
@@ -88,7 +125,7 @@ const AudioClip::Samples& AudioClip::Wait() const {
 bool AudioClip::isDecoded() const {
     if (_ready.load(std::memory_order_acquire)) return true;
     const std::lock_guard lock(_decoding->mutex);
-    return _decoding->finished;
+    return _decoding->state == Decoding::State::Done;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int frequency, std::vector<float> samples) {
@@ -188,23 +225,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
         if (!clip) return nullptr;
     } else {
         auto decoding = std::make_shared<Decoding>();
+        decoding->file = file;
+        decoding->tellOn = MainThreadRunner::Current();
         clip = std::shared_ptr<AudioClip>(new AudioClip(file.stem().string(), decoding));
-        WorkerPool::Shared().PostAndReply(
-            [decoding, file] {
-                Samples samples;
-                std::string reason;
-                if (!DecodeFile(file, samples, reason)) decoding->error = CannotDecode(file, reason);
-                {
-                    const std::lock_guard lock(decoding->mutex);
-                    decoding->samples = std::move(samples);
-                    decoding->finished = true;
-                }
-                decoding->done.notify_all();
-            },
-            // On the main thread, as every load failure is told.
-            [decoding] {
-                if (!decoding->error.empty()) Debug::LogError(decoding->error);
-            });
+        Decodes().Post([decoding] {
+            if (decoding->Claim()) decoding->Run();
+        });
     }
     std::erase_if(loaded, [](const auto& entry) { return entry.second.expired(); });
     loaded[resourcePath] = clip;

@@ -13,10 +13,11 @@ namespace engine {
 // samples.
 //
 // Threads: Create, Decode and Load are for the main thread. A clip that Load makes while a frame
-// loop runs is decoded on a worker (WorkerPool::PostAndReply), so loading a scene's sound lists
-// costs the frame no decoding; its name is known at once, and the first call that needs more
-// (its length, rate, channels or samples) waits for the decode to end, on whatever thread asks.
-// Any thread may read a made clip.
+// loop runs is queued for the workers (one WorkerQueue for all clips, drained by one or two pool
+// threads in the order asked), so loading a scene's sound lists costs the frame no decoding and
+// wakes no thread per sound; its name is known at once. The first call that needs more (its
+// length, rate, channels or samples) decodes it there when no worker has started on it yet, else
+// waits for the worker's decode to end, on whatever thread asks. Any thread may read a made clip.
 //
 // A streamed clip (CreateStream) is the exception: it grows while it plays, as a video's sound is
 // decoded, and lives on the main thread alone. A source that reaches the end of what has come

@@ -43,31 +43,36 @@ std::shared_ptr<TextAsset> ReadAsset(const std::filesystem::path& file, std::str
     return std::make_shared<TextAsset>(file.stem().string(), std::move(text));
 }
 
-// A folder's regular files, listed once and kept while the folder's own time stays. Any file
-// added, removed or renamed in it moves that time; a listing taken within two seconds of the
-// folder's last change is not kept, since the clock that stamps it is coarse and a second
-// change in the same tick would not show.
+// A folder's regular files by stem, each stem's files in name order, listed once and kept while
+// the folder's own time stays. Any file added, removed or renamed in it moves that time; a listing
+// taken within two seconds of the folder's last change is not kept, since the clock that stamps
+// it is coarse and a second change in the same tick would not show. A scene that loads its sound
+// lists looks up hundreds of names in a few folders: by stem, each costs a lookup, not a pass
+// over the folder.
+using FilesByStem = std::map<std::string, std::vector<std::filesystem::path>, std::less<>>;
+
 struct FolderListing {
     std::filesystem::file_time_type changed;
-    std::shared_ptr<const std::vector<std::filesystem::path>> files;
+    std::shared_ptr<const FilesByStem> files;
 };
 
-std::shared_ptr<const std::vector<std::filesystem::path>> RegularFiles(const std::filesystem::path& folder) {
+std::shared_ptr<const FilesByStem> RegularFiles(const std::filesystem::path& folder) {
     static std::mutex mutex;
     static std::map<std::filesystem::path, FolderListing> listings;
     std::error_code error;
     const auto changed = std::filesystem::last_write_time(folder, error);
-    if (error) return std::make_shared<const std::vector<std::filesystem::path>>();
+    if (error) return std::make_shared<const FilesByStem>();
     {
         std::lock_guard lock(mutex);
         const auto it = listings.find(folder);
         if (it != listings.end() && it->second.changed == changed) return it->second.files;
     }
-    auto listed = std::make_shared<std::vector<std::filesystem::path>>();
+    auto listed = std::make_shared<FilesByStem>();
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.is_regular_file(error)) listed->push_back(entry.path());
+        if (entry.is_regular_file(error)) (*listed)[entry.path().stem().string()].push_back(entry.path());
     }
-    std::shared_ptr<const std::vector<std::filesystem::path>> files = std::move(listed);
+    for (auto& [stem, paths] : *listed) std::sort(paths.begin(), paths.end());
+    std::shared_ptr<const FilesByStem> files = std::move(listed);
     const bool settled = std::filesystem::file_time_type::clock::now() - changed > std::chrono::seconds(2);
     std::lock_guard lock(mutex);
     if (settled) {
@@ -100,18 +105,14 @@ std::filesystem::path Resources::FindFile(const std::string& path, const std::ve
     const auto stem = wanted.filename().string();
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) return {};
-    std::vector<std::filesystem::path> matches;
     const auto files = RegularFiles(folder);
-    for (const auto& file : *files) {
-        if (file.stem().string() != stem) continue;
-        if (!extensions.empty() &&
-            std::find(extensions.begin(), extensions.end(), file.extension().string()) == extensions.end()) {
-            continue;
-        }
-        matches.push_back(file);
+    const auto it = files->find(stem);
+    if (it == files->end()) return {};
+    for (const auto& file : it->second) {
+        if (extensions.empty() || std::find(extensions.begin(), extensions.end(), file.extension().string()) != extensions.end())
+            return file;
     }
-    if (matches.empty()) return {};
-    return *std::min_element(matches.begin(), matches.end());
+    return {};
 }
 
 std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path, std::string* error) {

@@ -4,12 +4,17 @@
 
 #include <cmath>
 #include <fstream>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/WavFileWriter.h"
 #include "engine/core/Resources.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/threading/WorkerPool.h"
 
 namespace {
 
@@ -102,6 +107,63 @@ TEST_F(AudioClipTest, AClipLoadedWhileFramesRunIsDecodedOnAWorkerAndReadsWhatDec
     // as many as a loaded machine needs, bounded by real time rather than by a count of frames.
     const std::string told = "AudioClip: cannot decode '" + (contentPath() / "Resources" / "Sounds" / "Junk.ogg").string();
     EXPECT_TRUE(StepUntilRealTime([&] { return log().Contains(engine::LogType::Error, told); }, 20.0));
+}
+
+// A scene's sounds wait in one queue for the workers. Here every worker is busy, so none is
+// reached: Load still returns at once, a clip asked for meanwhile is decoded by its reader (not
+// after the clips queued before it) and reads what Decode reads, and an unreadable one is told
+// on the main thread, once, as a worker's decode tells it.
+TEST_F(AudioClipTest, ClipsAskedForBeforeTheWorkersReachThemDecodeWhereAskedAndReadWhatDecodeReads) {
+    std::filesystem::create_directories(contentPath() / "Resources" / "Sounds");
+    const std::vector<int> lengths{4800, 9600, 480};
+    for (size_t i = 0; i < lengths.size(); ++i)
+        WriteSine(contentPath() / "Resources" / "Sounds" / ("Batch" + std::to_string(i) + ".wav"), lengths[i]);
+    WriteResource("Sounds/Broken.ogg", "OggS but not really");
+
+    // Every worker the shared pool may start waits, so the decode queue's runner waits behind them.
+    std::atomic<bool> release{false};
+    std::atomic<bool> releasedByWatchdog{false};
+    for (int i = 0; i < engine::WorkerPool::SharedMaxThreads; ++i)
+        engine::WorkerPool::Shared().Post([&release] {
+            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    // A reader that waited for the queue would wait for ever: the watchdog ends that as a failure.
+    std::thread watchdog([&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!release && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!release.exchange(true)) releasedByWatchdog = true;
+    });
+
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    for (size_t i = 0; i < lengths.size(); ++i) clips.push_back(AudioClip::Load("Sounds/Batch" + std::to_string(i)));
+    auto broken = AudioClip::Load("Sounds/Broken");
+    ASSERT_TRUE(std::all_of(clips.begin(), clips.end(), [](const auto& clip) { return clip != nullptr; }));
+    ASSERT_TRUE(broken);
+    for (const auto& clip : clips) EXPECT_FALSE(clip->isDecoded()) << clip->name() << ": Load decoded it on the main thread";
+
+    const auto last = AudioClip::Decode(contentPath() / "Resources" / "Sounds" / "Batch2.wav");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(clips[2]->samples(), 480);
+    EXPECT_EQ(clips[2]->data(), last->data());
+    EXPECT_FALSE(clips[0]->isDecoded()) << "only the clip asked for is decoded by its reader";
+    EXPECT_EQ(broken->samples(), 0);
+    const std::string told = "AudioClip: cannot decode '" + (contentPath() / "Resources" / "Sounds" / "Broken.ogg").string();
+    EXPECT_FALSE(log().Contains(engine::LogType::Error, told)) << "told on the main thread's queue, as a worker tells it";
+    Step();
+    EXPECT_EQ(log().Count(engine::LogType::Error, told), 1);
+
+    release = true;
+    watchdog.join();
+    EXPECT_FALSE(releasedByWatchdog) << "the reader waited for the busy workers";
+    ASSERT_TRUE(StepUntilRealTime([&] { return clips[0]->isDecoded() && clips[1]->isDecoded(); }, 20.0));
+    for (size_t i = 0; i < 2; ++i) {
+        const auto direct = AudioClip::Decode(contentPath() / "Resources" / "Sounds" / ("Batch" + std::to_string(i) + ".wav"));
+        ASSERT_TRUE(direct);
+        EXPECT_EQ(clips[i]->samples(), lengths[i]);
+        EXPECT_EQ(clips[i]->data(), direct->data());
+    }
+    RunFor(0.1f);
+    EXPECT_EQ(log().Count(engine::LogType::Error, told), 1) << "the worker that reaches it later leaves it";
 }
 
 TEST_F(AudioClipTest, UnreadableFilesAndBadShapesAreRefusedWithTheReason) {

@@ -69,6 +69,10 @@ TEST_F(ResourcesTest, LookupsSeeFilesAddedAndRemovedAfterTheFolderWasListed) {
         EXPECT_EQ(engine::Resources::FindFile("Sounds/a").filename(), "a.mp3") << "the first in name order";
         EXPECT_EQ(engine::Resources::FindFile("Sounds/a", {".ogg"}).filename(), "a.ogg");
         EXPECT_TRUE(engine::Resources::FindFile("Sounds/A").empty()) << "names keep their case";
+        WriteResource("Sounds/c.d.wav", "x");
+        if (settled) settle();
+        EXPECT_EQ(engine::Resources::FindFile("Sounds/c.d").filename(), "c.d.wav") << "a name is all but the last extension";
+        EXPECT_TRUE(engine::Resources::FindFile("Sounds/c").empty());
         std::filesystem::remove(folder / "a.mp3");
         if (settled) settle();
         EXPECT_EQ(engine::Resources::FindFile("Sounds/a").filename(), "a.ogg");

@@ -23,7 +23,7 @@ protected:
 };
 // The update passes stream through the behaviours: a behaviour with one int is the vtable
 // pointer, its state handle and the int, so a million of them fit the cache lines they must.
-static_assert(sizeof(Ticker) == 16, "a behaviour's state belongs in its entry, not in the object");
+static_assert(sizeof(Ticker) == sizeof(void*) + 2 * sizeof(int), "a behaviour's state belongs in its entry, not in the object");
 
 engine::Routine CountFrames(int* frames) {
     while (true) {

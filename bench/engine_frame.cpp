@@ -56,8 +56,8 @@ struct Counter : Base {
     void Update() override;
 };
 void Counter::Update() { ++ticks; }
-// The same counter as large as a behaviour with one int (64 bytes), so the loop streams as many
-// bytes per object as the engine's does: what is left between the two is the engine's own cost.
+// The same counter in 64 bytes: what the update pass would cost if behaviours carried their
+// state in the object (a behaviour with one int is 16 bytes, as the plain counter is).
 struct WideCounter : Base {
     int ticks = 0;
     char rest[64 - sizeof(void*) - sizeof(int)] = {};
@@ -197,8 +197,7 @@ int main(int argc, char** argv) {
         for (const auto& [n, target] : {std::pair{"1000", "-"}, std::pair{"10000", "2x"}, std::pair{"100000", "3x"},
                                         std::pair{"1000000", "1.2x"}})
             reporter.Ratio("update", "BM_BehaviourUpdate/", "BM_VirtualCallFloor/", n, "ns_per_update", target);
-        // The same against objects as large as the behaviour: the share of the figure above that
-        // is the memory the larger objects take, not the engine's work.
+        // The same against 64-byte objects: how much of the pass is memory once objects grow.
         for (const std::string n : {"1000", "100000", "1000000"})
             reporter.Against(("update at " + n + " against 64-byte objects").c_str(), "BM_BehaviourUpdate/" + n,
                              "BM_VirtualCallFloorWide/" + n, "ns_per_update", "-");

@@ -7,22 +7,23 @@
 namespace engine {
 
 void Behaviour::SetEnabled(bool enabled) {
-    if (_enabled == enabled) return;
-    _enabled = enabled;
-    if (!_gameObject || !_gameObject->activeInHierarchy() || !_awoken) return;
+    auto& state = EngineState();
+    if (state.enabled == enabled) return;
+    state.enabled = enabled;
+    if (!state.gameObject || !state.gameObject->activeInHierarchy() || !state.awoken) return;
     auto* runtime = Runtime::Current();
     const Runtime::TreeChange change(*runtime);
-    if (enabled && !_enabledState) {
-        _enabledState = true;
+    if (enabled && !state.enabledState) {
+        state.enabledState = true;
         runtime->OnBehaviourEnabled(this);
         CatchAndLog([this] { OnEnable(); });
-    } else if (!enabled && _enabledState) {
-        _enabledState = false;
+    } else if (!enabled && state.enabledState) {
+        state.enabledState = false;
         runtime->OnBehaviourDisabled(this);
         CatchAndLog([this] { OnDisable(); });
     }
 }
 
-bool Behaviour::isActiveAndEnabled() const { return _enabledState; }
+bool Behaviour::isActiveAndEnabled() const { return EngineState().enabledState; }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace detail {
 // The per-frame lists a behaviour can be in, one per per-frame method.
 enum class BehaviourList : uint8_t { Update, LateUpdate, FixedUpdate };
 inline constexpr int BehaviourListCount = 3;
-inline constexpr uint8_t AllBehaviourLists = 0b111;
+static_assert(BehaviourListCount == sizeof(ObjectState::slots) / sizeof(ObjectState::slots[0]));
 
 // Which per-frame methods T defines itself (or a class between it and Behaviour does), decided
 // when AddComponent<T> is compiled: the update phases visit only the behaviours that define the
@@ -26,7 +26,7 @@ consteval uint8_t BehaviourListsOf();
 // Update after it was enabled), Update, LateUpdate, OnDisable, OnDestroy. Main thread only.
 class Behaviour : public Component {
 public:
-    bool enabled() const { return _enabled; }
+    bool enabled() const { return EngineState().enabled; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
@@ -46,22 +46,10 @@ private:
     friend class GameObject;
     friend class Runtime;
 
-    // The one-byte fields sit together and the base ends at byte 60, so a subclass's first int
-    // still fits in 64: the update passes stream through the pools of behaviours, so every byte
-    // here is a byte the loop reads.
-    bool _enabled = true;
-    bool _enabledState = false;  // OnEnable ran and OnDisable has not yet
-    bool _started = false;
-    bool _inStartQueue = false;
-    // Where it waits for its Start: the slot of the queue (or of the list RunStarts is working
+    // Where it waits for its Start (the slot of the queue, or of the list RunStarts is working
     // through), so a destroy takes it out at once however long the queue has grown.
-    bool _startInProcessing = false;
-    uint8_t _lists = detail::AllBehaviourLists;  // bit per BehaviourList it belongs in
-    // Its place in each update list, -1 when out of it. Until it has started it is in no list,
-    // and the first entry holds its start slot instead (-1 when not queued).
-    int32_t _slots[detail::BehaviourListCount] = {-1, -1, -1};
-    int32_t& StartSlot() { return _slots[0]; }
-    int32_t& ListIndex(int list) { return _slots[list]; }
+    int32_t& StartSlot() const { return EngineState().slots[0]; }
+    int32_t& ListIndex(int list) const { return EngineState().slots[list]; }
 };
 
 namespace detail {

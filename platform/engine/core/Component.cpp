@@ -6,26 +6,32 @@
 
 namespace engine {
 
+static_assert(detail::NoRoutineList == detail::Scheduler::NoSlot);
+
 Component::~Component() {
-    if (_routines != detail::Scheduler::NoSlot && detail::activeScheduler) detail::activeScheduler->StopAll(&_routines);
+    if (*Routines() != detail::Scheduler::NoSlot && detail::activeScheduler) detail::activeScheduler->StopAll(Routines());
 }
 
-Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
+Transform* Component::transform() const {
+    GameObject* go = gameObject();
+    return go ? go->transform() : nullptr;
+}
 
-const std::string& Component::tag() const { return _gameObject->tag(); }
+const std::string& Component::tag() const { return gameObject()->tag(); }
 
-bool Component::CompareTag(const std::string& tag) const { return _gameObject->CompareTag(tag); }
+bool Component::CompareTag(const std::string& tag) const { return gameObject()->CompareTag(tag); }
 
 Coroutine Component::StartCoroutine(Routine routine) {
     if (!routine) return {};
-    if (!_gameObject || !_gameObject->activeInHierarchy() || IsDestroyRequested()) {
+    GameObject* go = gameObject();
+    if (!go || !go->activeInHierarchy() || IsDestroyRequested()) {
         Debug::LogError("Coroutine couldn't be started because the game object '" +
-                        (_gameObject ? _gameObject->name() : std::string()) + "' is inactive!");
+                        (go ? go->name() : std::string()) + "' is inactive!");
         return {};
     }
     auto& scheduler = detail::CurrentScheduler();
     auto handle = routine.Release();
-    const auto id = scheduler.Allocate(handle, &_routines);
+    const auto id = scheduler.Allocate(handle, Routines());
     handle.promise().id = id;
     scheduler.Resume(id, handle);
     return Coroutine(id);
@@ -46,11 +52,11 @@ bool Component::ReceiveMessage(const std::string& method, const std::string& val
 
 void Component::StopCoroutine(const Coroutine& routine) {
     auto& scheduler = detail::CurrentScheduler();
-    if (routine && scheduler.IsOwnedBy(routine.id(), &_routines)) scheduler.Stop(routine.id());
+    if (routine && scheduler.IsOwnedBy(routine.id(), Routines())) scheduler.Stop(routine.id());
 }
 
 void Component::StopAllCoroutines() {
-    if (_routines != detail::Scheduler::NoSlot) detail::CurrentScheduler().StopAll(&_routines);
+    if (*Routines() != detail::Scheduler::NoSlot) detail::CurrentScheduler().StopAll(Routines());
 }
 
 }  // namespace engine

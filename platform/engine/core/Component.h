@@ -18,7 +18,7 @@ class Transform;
 // GameObject is deactivated or destroyed (not when only the component is disabled).
 class Component : public Object {
 public:
-    GameObject* gameObject() const { return _gameObject; }
+    GameObject* gameObject() const { return EngineState().gameObject; }
     Transform* transform() const;
     const std::string& tag() const;
     bool CompareTag(const std::string& tag) const;
@@ -71,9 +71,8 @@ private:
     friend class Runtime;
     friend class Behaviour;
 
-    GameObject* _gameObject = nullptr;
-    bool _awoken = false;
-    uint32_t _routines = detail::Scheduler::NoSlot;  // the scheduler's list of this component's routines
+    // The scheduler's list of this component's routines.
+    uint32_t* Routines() const { return &EngineState().routines; }
 };
 
 }  // namespace engine

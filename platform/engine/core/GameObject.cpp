@@ -82,13 +82,13 @@ void GameObject::Activate() {
     for (size_t i = 0; i < _components.size(); ++i) {
         if (!_activeInHierarchy) return;  // a callback deactivated this object again
         Component* component = _components[i].get();
-        if (!component->_awoken) {
-            component->_awoken = true;
+        if (!component->EngineState().awoken) {
+            component->EngineState().awoken = true;
             CatchAndLog([component] { component->Awake(); });
         }
         auto* behaviour = dynamic_cast<Behaviour*>(component);
-        if (behaviour && behaviour->_enabled && !behaviour->_enabledState && _activeInHierarchy) {
-            behaviour->_enabledState = true;
+        if (behaviour && behaviour->enabled() && !behaviour->isActiveAndEnabled() && _activeInHierarchy) {
+            behaviour->EngineState().enabledState = true;
             runtime->OnBehaviourEnabled(behaviour);
             CatchAndLog([behaviour] { behaviour->OnEnable(); });
         }
@@ -105,8 +105,8 @@ void GameObject::Deactivate() {
         Component* component = _components[i].get();
         component->StopAllCoroutines();
         auto* behaviour = dynamic_cast<Behaviour*>(component);
-        if (behaviour && behaviour->_enabledState) {
-            behaviour->_enabledState = false;
+        if (behaviour && behaviour->isActiveAndEnabled()) {
+            behaviour->EngineState().enabledState = false;
             runtime->OnBehaviourDisabled(behaviour);
             CatchAndLog([behaviour] { behaviour->OnDisable(); });
         }
@@ -132,7 +132,7 @@ void GameObject::UpdateChildren(Runtime& runtime, bool activating) {
 
 void GameObject::AttachComponent(detail::Owned<Component> component) {
     Component* raw = component.get();
-    raw->_gameObject = this;
+    raw->EngineState().gameObject = this;
     _components.push_back(std::move(component));
     if (_destroying) {
         Debug::LogWarning("A component was added to '" + name() +
@@ -142,11 +142,12 @@ void GameObject::AttachComponent(detail::Owned<Component> component) {
     if (!_activeInHierarchy) return;
     auto* runtime = Runtime::Current();
     const Runtime::TreeChange change(*runtime);
-    raw->_awoken = true;
+    raw->EngineState().awoken = true;
     CatchAndLog([raw] { raw->Awake(); });
     auto* behaviour = dynamic_cast<Behaviour*>(raw);
-    if (behaviour && behaviour->_enabled && !behaviour->_enabledState && _activeInHierarchy && !raw->IsDestroyRequested()) {
-        behaviour->_enabledState = true;
+    if (behaviour && behaviour->enabled() && !behaviour->isActiveAndEnabled() && _activeInHierarchy &&
+        !raw->IsDestroyRequested()) {
+        behaviour->EngineState().enabledState = true;
         runtime->OnBehaviourEnabled(behaviour);
         CatchAndLog([behaviour] { behaviour->OnEnable(); });
     }
@@ -162,8 +163,8 @@ bool GameObject::SendMessage(const std::string& method, const std::string& value
 Transform* GameObject::ReplaceTransform(detail::Owned<Transform> fresh) {
     Transform* old = _transform;
     Transform* raw = fresh.get();
-    raw->_gameObject = this;
-    raw->_awoken = true;
+    raw->EngineState().gameObject = this;
+    raw->EngineState().awoken = true;
     raw->_localPosition = old->_localPosition;
     raw->_localRotation = old->_localRotation;
     raw->_localScale = old->_localScale;

@@ -68,7 +68,7 @@ public:
         T* raw = component.get();
         if constexpr (std::is_base_of_v<Behaviour, T>) {
             static constexpr uint8_t lists = detail::BehaviourListsOf<T>();
-            static_cast<Behaviour*>(raw)->_lists = lists;
+            raw->EngineState().lists = lists;
         }
         AttachComponent(detail::Owned<Component>(component.release()));
         return raw;
@@ -216,23 +216,23 @@ private:
 
 template <class T>
 T* Component::GetComponent() const {
-    return _gameObject->GetComponent<T>();
+    return gameObject()->GetComponent<T>();
 }
 template <class T>
 std::vector<T*> Component::GetComponents() const {
-    return _gameObject->GetComponents<T>();
+    return gameObject()->GetComponents<T>();
 }
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
-    return _gameObject->GetComponentInChildren<T>(includeInactive);
+    return gameObject()->GetComponentInChildren<T>(includeInactive);
 }
 template <class T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
-    return _gameObject->GetComponentsInChildren<T>(includeInactive);
+    return gameObject()->GetComponentsInChildren<T>(includeInactive);
 }
 template <class T>
 T* Component::GetComponentInParent(bool includeInactive) const {
-    return _gameObject->GetComponentInParent<T>(includeInactive);
+    return gameObject()->GetComponentInParent<T>(includeInactive);
 }
 
 }  // namespace engine

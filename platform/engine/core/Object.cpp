@@ -1,16 +1,60 @@
 #include "engine/core/Object.h"
 
+#include <new>
+
 #include "engine/threading/MainThread.h"
 
 namespace engine {
+namespace detail {
+
+constinit ObjectStateTable objectStates{};
+
+std::uint32_t AcquireObjectState() {
+    auto& table = objectStates;
+    if (table.freeCount > 0) {
+        const std::uint32_t handle = table.freeHead;
+        ObjectState& state = StateAt(handle);
+        table.freeHead = static_cast<std::uint32_t>(state.instanceId);
+        --table.freeCount;
+        state = ObjectState{};
+        return handle;
+    }
+    const std::uint32_t handle = table.used;
+    const std::uint32_t chunk = handle >> ObjectStateTable::ChunkBits;
+    if (chunk >= ObjectStateTable::ChunkLimit) throw std::bad_alloc();
+    if (!table.chunks[chunk]) table.chunks[chunk] = new ObjectState[ObjectStateTable::ChunkSize];
+    ++table.used;
+    return handle;
+}
+
+void ReleaseObjectState(std::uint32_t handle) {
+    auto& table = objectStates;
+    ObjectState& state = StateAt(handle);
+    // The record goes after the entry is free: a handler it holds may end other objects.
+    auto record = std::move(state.record);
+    state = ObjectState{};
+    state.instanceId = static_cast<int>(table.freeHead);
+    table.freeHead = handle;
+    ++table.freeCount;
+}
+
+std::uint32_t LiveObjectStates() { return objectStates.used - objectStates.freeCount; }
+
+}  // namespace detail
+
 namespace {
 int nextInstanceId = 1;
 }
 
-Object::Object() : _instanceId(nextInstanceId++) { AssertMainThread("engine::Object"); }
+// Checked before the entry is taken: the table is the main thread's.
+Object::Object() : _handle((AssertMainThread("engine::Object"), detail::AcquireObjectState())) {
+    EngineState().instanceId = nextInstanceId++;
+}
 
 Object::~Object() {
-    if (_record && _record->anchor) _record->anchor->object = nullptr;
+    auto& record = EngineState().record;
+    if (record && record->anchor) record->anchor->object = nullptr;
+    detail::ReleaseObjectState(_handle);
 }
 
 const std::string& Object::NoName() {
@@ -19,12 +63,13 @@ const std::string& Object::NoName() {
 }
 
 detail::ObjectRecord& Object::Record() {
-    if (!_record) _record = std::make_unique<detail::ObjectRecord>();
-    return *_record;
+    auto& record = EngineState().record;
+    if (!record) record = std::make_unique<detail::ObjectRecord>();
+    return *record;
 }
 
 void Object::SetName(std::string name) {
-    if (!_record && name.empty()) return;
+    if (!EngineState().record && name.empty()) return;
     Record().name = std::move(name);
 }
 

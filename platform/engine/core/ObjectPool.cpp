@@ -97,12 +97,12 @@ void TrimObjectPools() {
         if (pool) pool->Trim();
 }
 
-void ObjectStorage::SetPool(Object* object, std::uint16_t pool) { object->_pool = pool; }
+void ObjectStorage::SetPool(Object* object, std::uint16_t pool) { object->EngineState().pool = pool; }
 
-std::uint16_t ObjectStorage::Pool(const Object* object) { return object->_pool; }
+std::uint16_t ObjectStorage::Pool(const Object* object) { return object->EngineState().pool; }
 
 void ObjectDelete::operator()(Object* object) const {
-    const std::uint16_t pool = object->_pool;
+    const std::uint16_t pool = object->EngineState().pool;
     if (pool == 0) {
         delete object;
         return;

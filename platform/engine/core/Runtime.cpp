@@ -87,8 +87,8 @@ GameObject* Runtime::NewGameObject(std::string name, Transform* parent) {
     GameObject* raw = go.get();
     raw->SetName(std::move(name));
     auto transform = detail::MakePooled<Transform>();
-    transform->_gameObject = raw;
-    transform->_awoken = true;
+    transform->EngineState().gameObject = raw;
+    transform->EngineState().awoken = true;
     raw->_transform = transform.get();
     raw->_components.emplace_back(transform.release());
     raw->_registryIndex = _objects.size();
@@ -182,17 +182,17 @@ std::vector<GameObject*> Runtime::AllRoots() const {
 // --- Behaviours ------------------------------------------------------------------------------
 
 void Runtime::OnBehaviourEnabled(Behaviour* behaviour) {
-    if (!behaviour->_started) {
-        if (!behaviour->_inStartQueue) {
-            behaviour->_inStartQueue = true;
-            behaviour->_startInProcessing = false;
+    if (!behaviour->EngineState().started) {
+        if (!behaviour->EngineState().inStartQueue) {
+            behaviour->EngineState().inStartQueue = true;
+            behaviour->EngineState().startInProcessing = false;
             behaviour->StartSlot() = static_cast<int32_t>(_startQueue.size());
             _startQueue.push_back(behaviour);
         }
         return;
     }
     for (int list = 0; list < detail::BehaviourListCount; ++list) {
-        if (!(behaviour->_lists & (1u << list)) || behaviour->ListIndex(list) >= 0) continue;
+        if (!(behaviour->EngineState().lists & (1u << list)) || behaviour->ListIndex(list) >= 0) continue;
         auto& items = _behaviourLists[list].items;
         behaviour->ListIndex(list) = static_cast<int32_t>(items.size());
         items.push_back(behaviour);
@@ -200,7 +200,7 @@ void Runtime::OnBehaviourEnabled(Behaviour* behaviour) {
 }
 
 void Runtime::OnBehaviourDisabled(Behaviour* behaviour) {
-    if (!behaviour->_started) return;  // in no list yet; the first slot is its start slot
+    if (!behaviour->EngineState().started) return;  // in no list yet; the first slot is its start slot
     for (int list = 0; list < detail::BehaviourListCount; ++list) {
         int32_t& index = behaviour->ListIndex(list);
         if (index < 0) continue;
@@ -212,12 +212,12 @@ void Runtime::OnBehaviourDisabled(Behaviour* behaviour) {
 
 void Runtime::ForgetBehaviour(Behaviour* behaviour) {
     OnBehaviourDisabled(behaviour);
-    if (behaviour->_inStartQueue) {
+    if (behaviour->EngineState().inStartQueue) {
         // A world that is never stepped (a tool, a benchmark) keeps queueing: no scan of the queue.
-        auto& queue = behaviour->_startInProcessing ? _startProcessing : _startQueue;
+        auto& queue = behaviour->EngineState().startInProcessing ? _startProcessing : _startQueue;
         const auto slot = static_cast<size_t>(behaviour->StartSlot());
         if (slot < queue.size() && queue[slot] == behaviour) queue[slot] = nullptr;
-        behaviour->_inStartQueue = false;
+        behaviour->EngineState().inStartQueue = false;
         behaviour->StartSlot() = -1;
     }
 }
@@ -225,15 +225,15 @@ void Runtime::ForgetBehaviour(Behaviour* behaviour) {
 void Runtime::RunStarts() {
     _startProcessing.swap(_startQueue);
     for (Behaviour* behaviour : _startProcessing)
-        if (behaviour) behaviour->_startInProcessing = true;
+        if (behaviour) behaviour->EngineState().startInProcessing = true;
     for (size_t i = 0; i < _startProcessing.size(); ++i) {
         Behaviour* behaviour = _startProcessing[i];
         if (!behaviour) continue;
-        behaviour->_inStartQueue = false;
-        if (behaviour->_started) continue;
+        behaviour->EngineState().inStartQueue = false;
+        if (behaviour->EngineState().started) continue;
         behaviour->StartSlot() = -1;
-        if (!behaviour->_enabledState) continue;  // re-queued when enabled again
-        behaviour->_started = true;
+        if (!behaviour->EngineState().enabledState) continue;  // re-queued when enabled again
+        behaviour->EngineState().started = true;
         OnBehaviourEnabled(behaviour);
         Guard([behaviour] { behaviour->Start(); });
     }
@@ -274,7 +274,7 @@ void Runtime::CompactBehaviourList(int list) {
 
 void Runtime::RequestDestroy(Object* object, float delaySeconds) {
     if (!object) return;
-    if (delaySeconds <= 0) object->_destroyRequested = true;
+    if (delaySeconds <= 0) object->EngineState().destroyRequested = true;
     _destroys.push_back({object->GetAnchor(), Time::timeAsDouble() + std::max(0.0f, delaySeconds)});
 }
 
@@ -315,7 +315,7 @@ void Runtime::DestroyGameObjectNow(GameObject* go) {
     });
     for (GameObject* g : subtree) {
         g->_destroying = true;
-        g->_destroyRequested = true;
+        g->EngineState().destroyRequested = true;
     }
     if (go->_activeInHierarchy) go->Deactivate();
     for (GameObject* g : subtree) {
@@ -323,7 +323,7 @@ void Runtime::DestroyGameObjectNow(GameObject* go) {
             Component* component = g->_components[i].get();
             component->StopAllCoroutines();
             if (auto* behaviour = dynamic_cast<Behaviour*>(component)) ForgetBehaviour(behaviour);
-            if (component->_awoken) Guard([component] { component->OnDestroy(); });
+            if (component->EngineState().awoken) Guard([component] { component->OnDestroy(); });
         }
     }
     go->_transform->DetachFromParent();
@@ -346,21 +346,21 @@ void Runtime::DestroyComponentNow(Component* component) {
     if (dynamic_cast<Transform*>(component)) {
         Debug::LogError("Can't destroy the Transform of '" + component->gameObject()->name() +
                         "'; destroy the GameObject instead.");
-        component->_destroyRequested = false;
+        component->EngineState().destroyRequested = false;
         return;
     }
     GameObject* go = component->gameObject();
     const TreeChange change(*this);
     component->StopAllCoroutines();
     if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
-        if (behaviour->_enabledState) {
-            behaviour->_enabledState = false;
+        if (behaviour->EngineState().enabledState) {
+            behaviour->EngineState().enabledState = false;
             OnBehaviourDisabled(behaviour);
             Guard([behaviour] { behaviour->OnDisable(); });
         }
         ForgetBehaviour(behaviour);
     }
-    if (component->_awoken) Guard([component] { component->OnDestroy(); });
+    if (component->EngineState().awoken) Guard([component] { component->OnDestroy(); });
     go->RemoveComponent(component);
 }
 
@@ -653,7 +653,7 @@ void Runtime::SendApplicationPause(bool paused) {
     Application::SetIsPaused(paused);
     const TreeChange change(*this);
     for (auto* behaviour : GameObject::FindObjectsOfType<Behaviour>())
-        if (behaviour->_enabledState) Guard([behaviour, paused] { behaviour->OnApplicationPause(paused); });
+        if (behaviour->EngineState().enabledState) Guard([behaviour, paused] { behaviour->OnApplicationPause(paused); });
 }
 
 void Runtime::SendApplicationFocus(bool focused) {
@@ -661,14 +661,14 @@ void Runtime::SendApplicationFocus(bool focused) {
     const TreeChange change(*this);
     Guard([focused] { Application::focusChanged().Invoke(focused); });
     for (auto* behaviour : GameObject::FindObjectsOfType<Behaviour>())
-        if (behaviour->_enabledState) Guard([behaviour, focused] { behaviour->OnApplicationFocus(focused); });
+        if (behaviour->EngineState().enabledState) Guard([behaviour, focused] { behaviour->OnApplicationFocus(focused); });
 }
 
 void Runtime::SendApplicationQuit() {
     const TreeChange change(*this);
     Guard([] { Application::quitting().Invoke(); });
     for (auto* behaviour : GameObject::FindObjectsOfType<Behaviour>())
-        if (behaviour->_enabledState) Guard([behaviour] { behaviour->OnApplicationQuit(); });
+        if (behaviour->EngineState().enabledState) Guard([behaviour] { behaviour->OnApplicationQuit(); });
 }
 
 // --- Scenes ----------------------------------------------------------------------------------

@@ -490,7 +490,9 @@ void WebPagePainter::Paint(std::vector<std::uint32_t>& pixels, std::uint32_t bac
     c.clips.clear();
     if (!c.document) return;
     const int top = static_cast<int>(std::lround(_scrollY));
-    litehtml::position clip(0, top, static_cast<int>(static_cast<float>(_width) / _scale) + 1,
+    // The clip is in the viewport's place, where elements land after the scroll's offset: in the
+    // page's place it would leave out every line in the scrolled distance below the top.
+    litehtml::position clip(0, 0, static_cast<int>(static_cast<float>(_width) / _scale) + 1,
                             static_cast<int>(static_cast<float>(_height) / _scale) + 1);
     c.document->draw(0, 0, -top, &clip);
 }

@@ -122,6 +122,21 @@ TEST_F(WebPagePainterTest, ATexturePaintHoldsTheStraightColoursOfEachPaintAlsoAf
     matches("a narrower viewport");
 }
 
+TEST_F(WebPagePainterTest, TextScrolledUpToTheTopIsDrawnThere) {
+    std::string html = "<body style='margin:0'>";
+    for (int i = 0; i < 40; ++i) html += "<p style='margin:0;height:20px;font-size:16px;color:#000'>第" + std::to_string(i) + "行学习汉字</p>";
+    Show(html + "</body>");
+    const int unscrolled = DarkPixels(0, 100);
+    ASSERT_GT(unscrolled, 100);
+    // Whole lines scrolled, so the same lines stand at the top as did before.
+    for (const int by : {200, 400}) {
+        painter.ScrollTo(static_cast<float>(by));
+        painter.Paint(pixels, White);
+        EXPECT_GT(DarkPixels(0, 100), unscrolled / 2) << "scrolled by " << by;
+        EXPECT_GT(DarkPixels(200, 300), unscrolled / 2) << "scrolled by " << by;
+    }
+}
+
 TEST_F(WebPagePainterTest, PicturesAreAskedForOnceAndDrawnWhenGiven) {
     Show("<body style='margin:0'><img src='pic.png' width='40' height='40'><img src='pic.png'><img src='bad.png'></body>");
     const auto wanted = painter.TakeWantedImages();

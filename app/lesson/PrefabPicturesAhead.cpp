@@ -61,11 +61,8 @@ std::shared_ptr<engine::vector::SvgReadAhead> PrefabPicturesAhead::QueuePictures
         for (const auto& field : component.fields) {
             if (!field.value) continue;
             if (field.field == svgField && field.value->is_string()) document = field.value->get<std::string>();
-            if (field.field == scaleField && field.value->is_number()) {
-                // As the picture reads its field: a scale of none or less keeps the default.
-                const float scale = field.value->get<float>();
-                settings.pixelsPerUnit = scale > 0 ? scale : engine::vector::SvgImportSettings{}.pixelsPerUnit;
-            }
+            if (field.field == scaleField && field.value->is_number())
+                settings = engine::vector::SvgPicture::ImportSettings(field.value->get<float>());
         }
         if (document.empty()) continue;
         if (!pictures) pictures = std::make_shared<engine::vector::SvgReadAhead>();

@@ -24,8 +24,7 @@ void SvgPicture::Prepare() {
         document = text->text();
     }
     if (document.empty()) return;
-    SvgImportSettings settings;
-    if (pixelsPerUnit > 0) settings.pixelsPerUnit = pixelsPerUnit;
+    const SvgImportSettings settings = ImportSettings(pixelsPerUnit);
     auto graphic = SvgReadAhead::Take(document, settings, gameObject()->name());
     if (!graphic) graphic = SvgDocument::Load(document, gameObject()->name(), &error, settings);
     if (!graphic) {
@@ -35,6 +34,12 @@ void SvgPicture::Prepare() {
     auto* renderer = gameObject()->AddComponent<VectorRenderer>();
     renderer->SetVectorGraphics(std::move(graphic));
     renderer->SetSortingOrder(sortingOrder);
+}
+
+SvgImportSettings SvgPicture::ImportSettings(float pixelsPerUnit) {
+    SvgImportSettings settings;
+    if (pixelsPerUnit > 0) settings.pixelsPerUnit = pixelsPerUnit;
+    return settings;
 }
 
 }  // namespace engine::vector

@@ -5,6 +5,7 @@
 #include "engine/core/AssetRef.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
+#include "engine/vector/SvgDocument.h"
 
 namespace engine::vector {
 
@@ -20,8 +21,12 @@ class SvgPicture : public Behaviour {
 public:
     std::string svg;
     AssetRef picture;
-    float pixelsPerUnit = 100.0f;
+    float pixelsPerUnit = SvgImportSettings{}.pixelsPerUnit;
     int sortingOrder = 0;
+
+    // What a picture of this scale reads its document with: a scale of none or less keeps the
+    // default. A batch reading documents ahead keys them the same way.
+    static SvgImportSettings ImportSettings(float pixelsPerUnit);
 
     // Reads and fills the picture now, as waking would: a screen about to show many pictures
     // prepares them ahead, a few a frame, instead of all in the frame it shows them. Once the
